@@ -42,13 +42,13 @@ bool Time::InFixedStep() { return State().inFixed; }
 void Time::SetInFixedStep(bool inFixed) { State().inFixed = inFixed; }
 void Time::SetFixedDeltaTime(float step) { State().fixedDelta = step; }
 
-void Time::BeginFrame(float unscaledDelta) {
+void Time::BeginFrame(float unscaledDelta, float realDelta) {
     auto& s = State();
     s.unscaledDelta = std::max(0.f, unscaledDelta);
     s.delta = s.unscaledDelta * s.timeScale;
     s.time += s.delta;
     s.unscaledTime += s.unscaledDelta;
-    s.realTime += s.unscaledDelta;
+    s.realTime += realDelta < 0.f ? s.unscaledDelta : realDelta;
     ++s.frameCount;
 }
 

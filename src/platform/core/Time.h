@@ -21,8 +21,9 @@ public:
     static void SetTargetFrameRate(int fps);
     static bool InFixedStep(); // true while the fixed phase runs: DeltaTime then reads the fixed step
 
-    // Engine side: begins a frame with the measured (or fixed) unscaled step.
-    static void BeginFrame(float unscaledDelta);
+    // Engine side: begins a frame with its unscaled step and the wall-clock time that passed
+    // (realDelta < 0: the same as the step, as headless runs simulate real time).
+    static void BeginFrame(float unscaledDelta, float realDelta = -1.f);
     static void SetInFixedStep(bool inFixed);
     static void SetFixedDeltaTime(float step);
 };

@@ -1,0 +1,89 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/routine/RoutineRunner.h"
+#include "platform/scene/SceneManager.h"
+
+#include <algorithm>
+
+namespace stopgo::platform {
+
+namespace {
+Engine* g_current = nullptr;
+} // namespace
+
+Engine::Engine() {
+    if (g_current) {
+        Log::Error("[Engine] a second engine was created; the newest one is current");
+    }
+    g_current = this;
+    Time::SetFixedDeltaTime(kFixedStep);
+}
+
+Engine::~Engine() {
+    if (g_current == this) {
+        g_current = nullptr;
+    }
+}
+
+Engine* Engine::Current() { return g_current; }
+
+Subscription Engine::AddHook(EnginePhase phase, std::function<void()> hook) {
+    return _hooks[static_cast<std::size_t>(phase)].Add(std::move(hook));
+}
+
+void Engine::RunHooks(EnginePhase phase) { _hooks[static_cast<std::size_t>(phase)].Invoke(); }
+
+void Engine::Step(float unscaledStep, float realStep) {
+    const float step = std::clamp(unscaledStep, 0.f, kMaxFrameStep);
+    Time::BeginFrame(step, realStep < 0.f ? step : realStep);
+    ++_frames;
+
+    RunHooks(EnginePhase::Input);
+
+    _fixedAccumulator += Time::DeltaTime();
+    int fixedSteps = 0;
+    while (_fixedAccumulator >= kFixedStep && fixedSteps < kMaxFixedStepsPerFrame) {
+        _fixedAccumulator -= kFixedStep;
+        ++fixedSteps;
+        Time::SetInFixedStep(true);
+        SceneManager::RunFixedUpdate();
+        RunHooks(EnginePhase::FixedUpdate);
+        Time::SetInFixedStep(false);
+    }
+    // Drop what the cap left over rather than running a burst next frame.
+    _fixedAccumulator = std::min(_fixedAccumulator, kFixedStep);
+
+    SceneManager::RunUpdate();
+    RunHooks(EnginePhase::Update);
+    RoutineScheduler::Tick();
+
+    SceneManager::RunLateUpdate();
+    RunHooks(EnginePhase::LateUpdate);
+
+    RunHooks(EnginePhase::Tweens);
+    RunHooks(EnginePhase::UI);
+    RunHooks(EnginePhase::Render);
+
+    SceneManager::EndOfFrame();
+    RunHooks(EnginePhase::EndOfFrame);
+}
+
+void Engine::SetPaused(bool paused) {
+    if (_paused == paused) {
+        return;
+    }
+    _paused = paused;
+    SceneManager::BroadcastApplicationPause(paused);
+}
+
+void Engine::Quit() {
+    if (_quit) {
+        return;
+    }
+    _quit = true;
+    SceneManager::BroadcastApplicationQuit();
+}
+
+} // namespace stopgo::platform
