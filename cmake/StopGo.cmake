@@ -1,6 +1,10 @@
 # Project-wide compile settings and the helper each folder uses to add its sources.
 
 add_compile_options(-Wall -Wextra -Werror)
+# GCC 12 at -O2 reports false -Wrestrict overlaps inside std::string's operator+ (GCC bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
 if(STOPGO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
