@@ -2,7 +2,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/routine/RoutineRunner.h"
+#include "platform/rx/FrameStreams.h"
 #include "platform/scene/SceneManager.h"
 
 #include <algorithm>
@@ -19,6 +21,8 @@ Engine::Engine() {
     }
     g_current = this;
     Time::SetFixedDeltaTime(kFixedStep);
+    _focusSubscription =
+        Input::OnFocusChanged().Add([](bool focused) { SceneManager::BroadcastApplicationFocus(focused); });
 }
 
 Engine::~Engine() {
@@ -27,19 +31,24 @@ Engine::~Engine() {
     }
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
 Subscription Engine::AddHook(EnginePhase phase, std::function<void()> hook) {
     return _hooks[static_cast<std::size_t>(phase)].Add(std::move(hook));
 }
 
-void Engine::RunHooks(EnginePhase phase) { _hooks[static_cast<std::size_t>(phase)].Invoke(); }
+void Engine::RunHooks(EnginePhase phase) {
+    _hooks[static_cast<std::size_t>(phase)].Invoke();
+}
 
 void Engine::Step(float unscaledStep, float realStep) {
     const float step = std::clamp(unscaledStep, 0.f, kMaxFrameStep);
     Time::BeginFrame(step, realStep < 0.f ? step : realStep);
     ++_frames;
 
+    Input::BeginFrame();
     RunHooks(EnginePhase::Input);
 
     _fixedAccumulator += Time::DeltaTime();
@@ -58,6 +67,7 @@ void Engine::Step(float unscaledStep, float realStep) {
     SceneManager::RunUpdate();
     RunHooks(EnginePhase::Update);
     RoutineScheduler::Tick();
+    FrameStreams::Tick();
 
     SceneManager::RunLateUpdate();
     RunHooks(EnginePhase::LateUpdate);

@@ -39,16 +39,22 @@ public:
     void Invoke(A&&... args) {
         // Keep the state alive even if a callback destroys the list's owner mid-invoke.
         auto state = _state;
-        ++state->depth;
+        // Lowers the depth even when a callback throws, so the list still compacts afterwards.
+        struct DepthGuard {
+            State& s;
+            explicit DepthGuard(State& state) : s(state) { ++s.depth; }
+            ~DepthGuard() {
+                if (--s.depth == 0 && s.dirty) {
+                    s.Compact();
+                }
+            }
+        } guard(*state);
         const std::size_t count = state->entries.size();
         for (std::size_t i = 0; i < count && i < state->entries.size(); ++i) {
             auto& entry = state->entries[i];
             if (entry.alive) {
                 entry.fn(args...);
             }
-        }
-        if (--state->depth == 0 && state->dirty) {
-            state->Compact();
         }
     }
 

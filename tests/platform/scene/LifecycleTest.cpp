@@ -1,4 +1,5 @@
 #include "platform/core/Log.h"
+#include "platform/di/Scope.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -195,11 +196,16 @@ TEST_F(Lifecycle, ExceptionInCallbackIsLoggedAndTheGameGoesOn) {
 }
 
 namespace {
+struct Settings {
+    int value = 7;
+};
+
 struct Injected : Component {
-    int value = 0;
-    bool valueSeenInAwake = false;
-    void InjectDependencies(di::Scope&) override { value = 7; }
-    void Awake() override { valueSeenInAwake = value == 7; }
+    Settings* settings = nullptr;
+    bool settingsSeenInAwake = false;
+    void Construct(Settings& s) { settings = &s; }
+    void InjectDependencies(di::Scope& scope) override { scope.Inject(this, &Injected::Construct); }
+    void Awake() override { settingsSeenInAwake = settings && settings->value == 7; }
 };
 } // namespace
 
@@ -208,15 +214,15 @@ TEST_F(Lifecycle, TemplatesInjectEveryComponentBeforeAnyAwake) {
         root.AddComponent<Injected>();
         GameObject::Create("child", &root.GetTransform()).AddComponent<Injected>();
     });
-    // The scope pointer is only handed to InjectDependencies, which these fakes ignore.
-    auto* fakeScope = reinterpret_cast<di::Scope*>(&engine);
-    GameObject* root = Templates::Instantiate("pair", nullptr, fakeScope);
+    di::Scope scope;
+    scope.Register<Settings>();
+    GameObject* root = Templates::Instantiate("pair", nullptr, &scope);
     ASSERT_NE(root, nullptr);
     std::vector<Injected*> all;
     root->GetComponentsInChildren(all);
     ASSERT_EQ(all.size(), 2u);
     for (auto* c : all) {
-        EXPECT_TRUE(c->valueSeenInAwake);
+        EXPECT_TRUE(c->settingsSeenInAwake);
     }
     EXPECT_EQ(Templates::Instantiate("missing"), nullptr);
 }
