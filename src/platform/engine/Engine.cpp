@@ -6,6 +6,7 @@
 #include "platform/routine/RoutineRunner.h"
 #include "platform/rx/FrameStreams.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenManager.h"
 
 #include <algorithm>
 
@@ -72,6 +73,7 @@ void Engine::Step(float unscaledStep, float realStep) {
     SceneManager::RunLateUpdate();
     RunHooks(EnginePhase::LateUpdate);
 
+    TweenManager::Tick();
     RunHooks(EnginePhase::Tweens);
     RunHooks(EnginePhase::UI);
     RunHooks(EnginePhase::Render);
