@@ -1,8 +1,11 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/camera/CameraRig.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/RenderSimulation.h"
 #include "platform/routine/RoutineRunner.h"
 #include "platform/rx/FrameStreams.h"
 #include "platform/scene/SceneManager.h"
@@ -59,6 +62,7 @@ void Engine::Step(float unscaledStep, float realStep) {
         ++fixedSteps;
         Time::SetInFixedStep(true);
         SceneManager::RunFixedUpdate();
+        Physics::Simulate(kFixedStep);
         RunHooks(EnginePhase::FixedUpdate);
         Time::SetInFixedStep(false);
     }
@@ -72,10 +76,13 @@ void Engine::Step(float unscaledStep, float realStep) {
 
     SceneManager::RunLateUpdate();
     RunHooks(EnginePhase::LateUpdate);
+    // The rig runs after the game's late work has moved the camera targets.
+    CameraRig::LateTick();
 
     TweenManager::Tick();
     RunHooks(EnginePhase::Tweens);
     RunHooks(EnginePhase::UI);
+    RenderSimulation::Tick();
     RunHooks(EnginePhase::Render);
 
     SceneManager::EndOfFrame();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace stopgo::app {
+
+// The stopgo command line. Flags take their value as the next argument or after '='
+// (`--frames 120`, `--frames=120`).
+struct RunnerOptions {
+    bool headless = false;              // null backend, fixed 1/60 s step
+    std::optional<std::int64_t> frames; // stop after this many frames (> 0)
+    std::filesystem::path dataDir;      // empty: DefaultDataDir()
+    std::optional<std::uint64_t> seed;  // unset: a fresh seed, printed at start-up
+    bool fixedStep = false;             // the window steps 1/60 s too, for replays and screenshots
+    std::filesystem::path screenshot;   // PNG of the last drawn frame; empty: none
+    bool verbose = false;               // keep the log on even where the game switches it off
+    bool help = false;
+
+    // Reads the arguments after the program name. nullopt, with a one-line reason in error, for an
+    // unknown flag, a missing value or a value that is not a number in range.
+    static std::optional<RunnerOptions> Parse(std::span<const std::string_view> args, std::string& error);
+    static std::string_view Usage();
+    // $XDG_DATA_HOME/stopgo (when set and absolute), else $HOME/.local/share/stopgo; either may be null.
+    static std::filesystem::path DefaultDataDir(const char* xdgDataHome, const char* home);
+};
+
+} // namespace stopgo::app

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/backend/sdl_gl/GlProgram.h"
+
+#include <glm/glm.hpp>
+
+namespace stopgo::platform {
+
+// The background: a vertical gradient from the horizon colour (bottom) to the zenith colour (top),
+// one full-screen triangle drawn without depth.
+class SkyPass {
+public:
+    SkyPass() = default;
+    ~SkyPass();
+    SkyPass(const SkyPass&) = delete;
+    SkyPass& operator=(const SkyPass&) = delete;
+
+    bool Init();
+    void Draw(glm::vec3 zenith, glm::vec3 horizon) const;
+
+private:
+    GlProgram _program;
+    unsigned int _vao = 0;
+    int _zenithLocation = -1;
+    int _horizonLocation = -1;
+};
+
+} // namespace stopgo::platform

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Headless smoke run: stopgo --headless --frames N must exit 0 with `exit: frames=N` as its last line.
+#     headless-smoke.sh STOPGO FRAMES
+set -uo pipefail
+stopgo=$1
+frames=$2
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+output=$("$stopgo" --headless --frames "$frames" --seed 1 --data-dir "$data")
+status=$?
+printf '%s\n' "$output"
+if [ "$status" -ne 0 ]; then
+  echo "headless-smoke: stopgo exited with $status" >&2
+  exit 1
+fi
+last=$(printf '%s\n' "$output" | tail -n 1)
+if [ "$last" != "exit: frames=$frames" ]; then
+  echo "headless-smoke: last line is '$last', expected 'exit: frames=$frames'" >&2
+  exit 1
+fi

@@ -1,0 +1,62 @@
+#include "support/HeadlessGame.h"
+
+#include "platform/core/Prefs.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneManager.h"
+
+namespace stopgo::test {
+
+using platform::Input;
+
+HeadlessGame::HeadlessGame(const Installer& install, glm::ivec2 screenSize) : _backend(screenSize) {
+    platform::Prefs::Open(_dataDir.Path());
+    _backend.Init();
+    _renderHook = _engine.AddHook(platform::EnginePhase::Render, [this] { _backend.RenderFrame(); });
+    if (install) {
+        install(_engine);
+    }
+}
+
+HeadlessGame::~HeadlessGame() {
+    _engine.Quit();
+    platform::Prefs::Close();
+    platform::SceneManager::Clear();
+}
+
+void HeadlessGame::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        _backend.PollEvents();
+        _engine.Step(kStep);
+        _backend.Present();
+        ++_frames;
+    }
+}
+
+void HeadlessGame::Press(glm::vec2 position) {
+    Input::QueuePointerDown(position);
+    Step();
+}
+
+void HeadlessGame::Move(glm::vec2 position) {
+    Input::QueuePointerMove(position);
+    Step();
+}
+
+void HeadlessGame::Release() {
+    Input::QueuePointerUp(Input::PointerPosition());
+    Step();
+}
+
+void HeadlessGame::Tap(glm::vec2 position) {
+    Press(position);
+    Release();
+}
+
+bool HeadlessGame::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i) {
+        Step();
+    }
+    return done();
+}
+
+} // namespace stopgo::test
