@@ -1,0 +1,110 @@
+// One UpdateManager tick over 1,000 elements and one Signal firing to 10 subscribers. A counting
+// global operator new shows that neither allocates in steady state: a run that allocates is
+// reported as an error.
+#include "toolkit/signals/Signal.h"
+#include "toolkit/update/UpdateManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+std::atomic<std::size_t> g_allocations{0};
+} // namespace
+
+// Kept out of line: inlined into a call site, GCC would see free() on memory from operator new.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+using stopgo::toolkit::UpdateManager;
+
+struct Ticker final : stopgo::toolkit::IUpdatable {
+    float total = 0.f;
+    void OnSystemUpdate(float deltaTime) override { total += deltaTime; }
+};
+
+// Reports allocations per iteration and fails the run when there are any.
+class AllocationCheck {
+public:
+    explicit AllocationCheck(benchmark::State& state) : _state(state), _before(g_allocations.load()) {}
+    ~AllocationCheck() {
+        const auto allocations = g_allocations.load() - _before;
+        const auto iterations = _state.iterations() == 0 ? 1 : _state.iterations();
+        _state.counters["allocs_per_iter"] =
+            static_cast<double>(allocations) / static_cast<double>(iterations);
+        if (allocations != 0) {
+            _state.SkipWithError("allocated in steady state");
+        }
+    }
+
+private:
+    benchmark::State& _state;
+    std::size_t _before;
+};
+
+void BM_UpdateManagerTick1000(benchmark::State& state) {
+    std::vector<std::unique_ptr<Ticker>> tickers;
+    for (int i = 0; i < 1000; ++i) {
+        tickers.push_back(std::make_unique<Ticker>());
+        UpdateManager::StartUpdate(tickers.back().get());
+    }
+    UpdateManager::RunUpdate(); // applies the registrations
+    {
+        AllocationCheck check(state);
+        for (auto _ : state) {
+            UpdateManager::RunUpdate();
+        }
+    }
+    for (auto& ticker : tickers) {
+        benchmark::DoNotOptimize(ticker->total);
+        UpdateManager::StopUpdate(ticker.get());
+    }
+    UpdateManager::RunUpdate();
+}
+BENCHMARK(BM_UpdateManagerTick1000);
+
+void BM_SignalFireTo10Subscribers(benchmark::State& state) {
+    stopgo::toolkit::SignalsFramework::Signal<int, float> signal;
+    std::vector<stopgo::platform::Subscription> subscriptions;
+    long long sum = 0;
+    for (int i = 0; i < 10; ++i) {
+        subscriptions.push_back(signal.Subscribe([&sum](int value, float) { sum += value; }));
+    }
+    {
+        AllocationCheck check(state);
+        int value = 0;
+        for (auto _ : state) {
+            signal.Fire(++value, 0.5f);
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_SignalFireTo10Subscribers);
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,162 @@
+#include "frame/composition/GameComposition.h"
+
+#include "frame/bootstrap/ApplicationInitializer.h"
+#include "frame/bootstrap/GameEntryPoint.h"
+#include "frame/composition/GameLifetimeScope.h"
+#include "frame/hub/Hub.h"
+#include "frame/notifications/ILocalNotificationService.h"
+#include "frame/platformservices/NullAchievementsService.h"
+#include "frame/platformservices/NullAuthService.h"
+#include "frame/platformservices/NullCloudSaveService.h"
+#include "frame/services/IAchievementsService.h"
+#include "frame/services/IAdsService.h"
+#include "frame/services/IAnalyticsService.h"
+#include "frame/services/IBonusLevelsService.h"
+#include "frame/services/IChallengeLevelsService.h"
+#include "frame/services/ICharacterService.h"
+#include "frame/services/IDailyMissionsService.h"
+#include "frame/services/IDailyRewardsNotificationService.h"
+#include "frame/services/IDailyRewardsService.h"
+#include "frame/services/IRainbowWheelNotificationService.h"
+#include "frame/services/IRainbowWheelService.h"
+#include "frame/services/IRateUsService.h"
+#include "frame/standins/GameManagerStandIn.h"
+#include "frame/standins/InitOnlyStandIn.h"
+#include "frame/standins/RainbowPathManagerStandIn.h"
+#include "frame/standins/StandInAdMediationConsent.h"
+#include "frame/standins/StandInDailyMissionsNotificationService.h"
+#include "frame/standins/StandInDebugOptionsGameService.h"
+#include "frame/standins/StandInInternetCheckingService.h"
+#include "frame/standins/StandInLoadingOverlayService.h"
+#include "frame/standins/StandInPromptFlowService.h"
+#include "frame/standins/StandInSDKLoaderFactory.h"
+#include "frame/standins/StandInSaveLoadCoordinator.h"
+#include "frame/standins/StandInStaticDataService.h"
+#include "frame/standins/StandInUIService.h"
+#include "frame/standins/StandInUserConsentManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "toolkit/update/UpdateManager.h"
+
+#include <memory>
+
+namespace stopgo::frame {
+
+namespace {
+using platform::di::Scope;
+
+// A single instance of Impl, resolvable only through the interface I.
+template <class Impl, class I> void RegisterAs(Scope& scope) {
+    scope.Register<Impl>([](Scope&) { return std::make_unique<Impl>(); }).template As<I>();
+}
+} // namespace
+
+GameComposition::GameComposition() : _rootScope(std::make_unique<Scope>("root")) {
+    RegisterRootServices();
+}
+
+GameComposition::~GameComposition() {
+    // The scene's components hold game-scene services, which hold root services.
+    auto& scene = platform::SceneManager::ActiveScene();
+    if (scene.Name() == kGameSceneName) {
+        for (auto* root : scene.RootObjects()) {
+            platform::SceneManager::DestroyImmediate(root);
+        }
+    }
+    _startupWatch.Dispose();
+    _rootScope->Dispose();
+}
+
+void GameComposition::RegisterRootServices() {
+    Scope& root = *_rootScope;
+    RegisterAs<StandInStaticDataService, IStaticDataService>(root);
+    // time service: joins with the connectivity services
+    RegisterAs<StandInLoadingOverlayService, ILoadingOverlayService>(root);
+    RegisterAs<StandInInternetCheckingService, IInternetCheckingService>(root); // with its waiting screen
+    // scene loading and the remote-configuration provider: join with their services
+    RegisterAs<NullAuthService, IPlatformAuthService>(root);
+    RegisterAs<NullAchievementsService, IPlatformAchievementsService>(root);
+    RegisterAs<NullCloudSaveService, IPlatformCloudSaveService>(root);
+    RegisterAs<StandInSaveLoadCoordinator, ISaveLoadCoordinator>(root); // with the save-conflict overlay
+    RegisterAs<InitOnlyStandIn<IAnalyticsService>, IAnalyticsService>(root);
+    RegisterAs<InitOnlyStandIn<IAdsService>, IAdsService>(root);
+    RegisterAs<InitOnlyStandIn<ILocalNotificationService>, ILocalNotificationService>(root);
+    // The consent package and the SDKs live outside the container in the game; here they are services.
+    RegisterAs<StandInUserConsentManager, IUserConsentManager>(root);
+    RegisterAs<StandInAdMediationConsent, IAdMediationConsent>(root);
+    RegisterAs<StandInSDKLoaderFactory, ISDKLoaderFactory>(root);
+    root.Register<ApplicationInitializer>([](Scope& s) {
+        return std::make_unique<ApplicationInitializer>(
+            s.Resolve<IStaticDataService>(), s.Resolve<IInternetCheckingService>(),
+            s.Resolve<IAnalyticsService>(), s.Resolve<IAdsService>(), s.Resolve<IPlatformAuthService>(),
+            s.Resolve<ISaveLoadCoordinator>(), s.Resolve<ILocalNotificationService>(),
+            s.Resolve<IUserConsentManager>(), s.Resolve<IAdMediationConsent>(),
+            s.Resolve<ISDKLoaderFactory>());
+    });
+    // late sign-in restart: joins with the connectivity services
+}
+
+void GameComposition::RegisterGameServices(Scope& game) {
+    // UI roots and factories join with the UI layer.
+    RegisterAs<StandInUIService, IUIService>(game);
+    RegisterAs<InitOnlyStandIn<ICharacterService>, ICharacterService>(game);
+    RegisterAs<InitOnlyStandIn<IAchievementsService>, IAchievementsService>(game);
+    RegisterAs<InitOnlyStandIn<IDailyRewardsService>, IDailyRewardsService>(game);
+    RegisterAs<InitOnlyStandIn<IDailyRewardsNotificationService>, IDailyRewardsNotificationService>(game);
+    RegisterAs<InitOnlyStandIn<IDailyMissionsService>, IDailyMissionsService>(game);
+    RegisterAs<StandInDailyMissionsNotificationService, IDailyMissionsNotificationService>(game);
+    RegisterAs<InitOnlyStandIn<IRainbowWheelService>, IRainbowWheelService>(game);
+    RegisterAs<InitOnlyStandIn<IRainbowWheelNotificationService>, IRainbowWheelNotificationService>(game);
+    RegisterAs<InitOnlyStandIn<IBonusLevelsService>, IBonusLevelsService>(game);
+    RegisterAs<InitOnlyStandIn<IChallengeLevelsService>, IChallengeLevelsService>(game);
+    // challenge level factory, camera, player factory and provider, level timers: join with gameplay
+    RegisterAs<StandInDebugOptionsGameService, IDebugOptionsGameService>(game);
+    RegisterAs<StandInPromptFlowService, IPromptFlowService>(game);
+    RegisterAs<InitOnlyStandIn<IRateUsService>, IRateUsService>(game);
+}
+
+void GameComposition::Install(platform::Engine& engine) {
+    toolkit::UpdateManager::Init(engine);
+    _rootScope->Build();
+    _startupWatch =
+        Data::Hub::ShowRainbowPathRoot.Subscribe([this](bool show) { OnShowRainbowPathRoot(show); });
+    platform::SceneManager::RegisterScene(
+        kGameSceneName, [this, alive = std::weak_ptr<bool>(_alive)](platform::Scene& scene) {
+            if (alive.expired()) {
+                platform::Log::Error(
+                    "[GameComposition] the game scene was loaded after its composition was destroyed");
+                return;
+            }
+            BuildGameScene(scene);
+        });
+    platform::SceneManager::LoadScene(kGameSceneName);
+}
+
+void GameComposition::BuildGameScene(platform::Scene& scene) {
+    auto gameScope = _rootScope->CreateChild("game");
+    RegisterGameServices(*gameScope);
+    scene.SetInjectionScope(gameScope.get());
+    // The managers first: the entry point takes them when it is created.
+    platform::GameObject::Create("GameManager").AddComponent<GameManagerStandIn>();
+    platform::GameObject::Create("RainbowPathManager").AddComponent<RainbowPathManagerStandIn>();
+    platform::GameObject::Create("GameEntryPoint").AddComponent<GameEntryPoint>();
+    platform::GameObject::Create("GameLifetimeScope").AddComponent<GameLifetimeScope>(std::move(gameScope));
+}
+
+void GameComposition::OnShowRainbowPathRoot(bool show) {
+    // The first lobby request after the start-up with the overlay gone is the overlay's hide callback:
+    // level loads fire it too, but only while the overlay still covers the screen.
+    if (IsStartupFinished() || show) {
+        return;
+    }
+    auto& initializer = _rootScope->Resolve<ApplicationInitializer>();
+    auto& overlay = _rootScope->Resolve<ILoadingOverlayService>();
+    if (initializer.IsInitialized() && overlay.IsOverlayHidden()) {
+        _startupFinishedFrame = platform::Time::FrameCount();
+    }
+}
+
+} // namespace stopgo::frame

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/di/Scope.h"
+#include "platform/rx/Subscription.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace stopgo::platform {
+class Engine;
+class Scene;
+} // namespace stopgo::platform
+
+namespace stopgo::frame {
+
+// The one place that knows every concrete service: composes the application-wide root scope and,
+// with each load of the game scene, the game-scene scope. Services that later layers provide are
+// stand-ins for now. One composition per process (it owns the "Game" scene's builder).
+class GameComposition {
+public:
+    static constexpr const char* kGameSceneName = "Game";
+
+    GameComposition();  // the root scope, registered but not yet built
+    ~GameComposition(); // destroys the game scene first, then the root services
+    GameComposition(const GameComposition&) = delete;
+    GameComposition& operator=(const GameComposition&) = delete;
+
+    // Hooks the per-frame dispatch into the engine, builds the root scope, registers the game scene
+    // and queues its load (applied at the end of the next frame).
+    void Install(platform::Engine& engine);
+
+    // Whether the first start-up has reached the moment the loading overlay hid (the lobby is up).
+    bool IsStartupFinished() const { return _startupFinishedFrame >= 0; }
+    // Time::FrameCount() of the frame in which that happened; -1 before.
+    std::int64_t StartupFinishedFrame() const { return _startupFinishedFrame; }
+
+    platform::di::Scope& RootScope() { return *_rootScope; }
+
+private:
+    void RegisterRootServices();
+    void RegisterGameServices(platform::di::Scope& gameScope);
+    void BuildGameScene(platform::Scene& scene);
+    void OnShowRainbowPathRoot(bool show);
+
+    std::unique_ptr<platform::di::Scope> _rootScope;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true); // the scene builder outlives nothing
+    platform::Subscription _startupWatch;
+    std::int64_t _startupFinishedFrame = -1;
+};
+
+} // namespace stopgo::frame

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "frame/services/IUserConsentManager.h"
+
+namespace stopgo::frame {
+
+// A consent flow with nothing to ask: finishes at once; the GDPR window was never accepted.
+class StandInUserConsentManager final : public IUserConsentManager {
+public:
+    void StartFlow(std::function<void()> onFlowFinished, bool isGpp) override {
+        _isGpp = isGpp;
+        if (onFlowFinished) {
+            onFlowFinished();
+        }
+    }
+    bool GdprConsent() const override { return false; }
+    bool IsGpp() const { return _isGpp; }
+
+private:
+    bool _isGpp = false;
+};
+
+} // namespace stopgo::frame
