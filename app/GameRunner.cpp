@@ -72,9 +72,10 @@ std::uint64_t FreshSeed() {
 struct RunResult {
     std::int64_t frames = 0;
     bool screenshotWritten = false;
+    bool startupReported = false;
 };
 
-RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& engine) {
+RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& engine, const InstalledGame& game) {
     const bool simulatedTime = backend.IsHeadless() || options.fixedStep;
     FramePacer pacer;
     RunResult result;
@@ -96,6 +97,10 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
             engine.Step(measured, measured);
         }
         ++result.frames;
+        if (!result.startupReported && game.IsStartupFinished()) {
+            result.startupReported = true;
+            Status("startup: initialized after " + std::to_string(game.StartupFinishedFrame()) + " frames");
+        }
 
         const bool quitting = platform::Input::QuitRequested() || engine.HasQuit();
         const bool last = quitting || (options.frames && result.frames >= *options.frames);
@@ -138,21 +143,26 @@ int GameRunner::Run(const RunnerOptions& options) {
         }
         Engine engine;
         auto render = engine.AddHook(platform::EnginePhase::Render, [&backend] { backend->RenderFrame(); });
-        InstallGame(engine);
+        auto game = std::make_unique<InstalledGame>(engine);
         const glm::ivec2 size = backend->WindowSize();
         Status("startup: mode=" + std::string(backend->IsHeadless() ? "headless" : "window") +
                " size=" + std::to_string(size.x) + "x" + std::to_string(size.y) +
                " seed=" + std::to_string(seed) + " data=" + dataDir.string());
 
-        result = RunFrames(options, *backend, engine);
+        result = RunFrames(options, *backend, engine, *game);
 
         engine.Quit();
+        game.reset();
         platform::Prefs::Close();
         // Scene objects go before the engine and the window they were drawn in.
         platform::SceneManager::Clear();
     }
 
     int code = 0;
+    if (!result.startupReported) {
+        Status("startup: not finished");
+        code = 1;
+    }
     if (!options.screenshot.empty()) {
         if (result.screenshotWritten) {
             Status("screenshot: " + options.screenshot.string());

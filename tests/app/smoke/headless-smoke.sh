@@ -19,3 +19,7 @@ if [ "$last" != "exit: frames=$frames" ]; then
   echo "headless-smoke: last line is '$last', expected 'exit: frames=$frames'" >&2
   exit 1
 fi
+if ! printf '%s\n' "$output" | grep -Eq '^startup: initialized after [0-9]+ frames$'; then
+  echo "headless-smoke: start-up did not reach the lobby" >&2
+  exit 1
+fi
