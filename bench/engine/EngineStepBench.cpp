@@ -1,6 +1,6 @@
 // The engine's own cost per frame: Engine::Step over a scene of objects whose one component has an
 // empty Update, and the heap allocations such a steady-state frame makes (the budget is none).
-#include "engine/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include "platform/core/StaticReset.h"
 #include "platform/engine/Engine.h"

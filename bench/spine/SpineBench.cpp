@@ -4,6 +4,8 @@
 #include "toolkit/signals/Signal.h"
 #include "toolkit/update/UpdateManager.h"
 
+#include "support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -12,33 +14,6 @@
 #include <new>
 #include <vector>
 
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-} // namespace
-
-// Kept out of line: inlined into a call site, GCC would see free() on memory from operator new.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 using stopgo::toolkit::UpdateManager;
@@ -51,9 +26,9 @@ struct Ticker final : stopgo::toolkit::IUpdatable {
 // Reports allocations per iteration and fails the run when there are any.
 class AllocationCheck {
 public:
-    explicit AllocationCheck(benchmark::State& state) : _state(state), _before(g_allocations.load()) {}
+    explicit AllocationCheck(benchmark::State& state) : _state(state), _before(static_cast<long>(stopgo::bench::AllocationCounter::Count())) {}
     ~AllocationCheck() {
-        const auto allocations = g_allocations.load() - _before;
+        const auto allocations = static_cast<long>(stopgo::bench::AllocationCounter::Count()) - _before;
         const auto iterations = _state.iterations() == 0 ? 1 : _state.iterations();
         _state.counters["allocs_per_iter"] =
             static_cast<double>(allocations) / static_cast<double>(iterations);

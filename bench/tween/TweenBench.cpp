@@ -5,6 +5,8 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 
+#include "support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -12,24 +14,6 @@
 #include <new>
 #include <vector>
 
-namespace {
-std::atomic<long> g_allocations{0};
-} // namespace
-
-// Out of line, or GCC inlines malloc and free at the call sites and reports a new/free mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 using namespace stopgo::platform;
@@ -63,14 +47,14 @@ void BM_TweenTick(benchmark::State& state) {
         Time::BeginFrame(1.f / 60.f);
         TweenManager::Tick();
     }
-    const long before = g_allocations.load();
+    const long before = static_cast<long>(stopgo::bench::AllocationCounter::Count());
     long frames = 0;
     for (auto _ : state) {
         Time::BeginFrame(1.f / 60.f);
         TweenManager::Tick();
         ++frames;
     }
-    const long allocations = g_allocations.load() - before;
+    const long allocations = static_cast<long>(stopgo::bench::AllocationCounter::Count()) - before;
     state.counters["tweens"] = static_cast<double>(TweenManager::ActiveCount());
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0.0;
     if (allocations != 0) {
@@ -87,7 +71,7 @@ void BM_TweenChurn(benchmark::State& state) {
     long before = 0;
     for (auto _ : state) {
         if (frames == 60) {
-            before = g_allocations.load();
+            before = static_cast<long>(stopgo::bench::AllocationCounter::Count());
         }
         Tweens::Kill(&t);
         Tweens::PunchScale(t, glm::vec3(0.2f), 0.05f, 10, 1.f);
@@ -96,7 +80,7 @@ void BM_TweenChurn(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        frames > 60 ? static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames - 60)
+        frames > 60 ? static_cast<double>(static_cast<long>(stopgo::bench::AllocationCounter::Count()) - before) / static_cast<double>(frames - 60)
                     : 0.0;
 }
 BENCHMARK(BM_TweenChurn)->Unit(benchmark::kMicrosecond);
