@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -86,6 +87,7 @@ void Engine::Step(float unscaledStep, float realStep) {
     RunHooks(EnginePhase::Render);
 
     SceneManager::EndOfFrame();
+    AudioSystem::Tick();
     RunHooks(EnginePhase::EndOfFrame);
 }
 

@@ -197,11 +197,13 @@ Mesh Build(PrimitiveType type) {
         return Cone();
     case PrimitiveType::Torus:
         return PrimitiveMeshes::BuildTorus(0.5f, 0.1f);
+    case PrimitiveType::RoundedBox:
+        return PrimitiveMeshes::BuildRoundedBox(0.15f);
     }
     return Cube();
 }
 
-constexpr std::size_t kTypeCount = static_cast<std::size_t>(PrimitiveType::Torus) + 1;
+constexpr std::size_t kTypeCount = static_cast<std::size_t>(PrimitiveType::RoundedBox) + 1;
 
 std::array<std::shared_ptr<const Mesh>, kTypeCount>& Cache() {
     static std::array<std::shared_ptr<const Mesh>, kTypeCount> cache;
@@ -228,6 +230,43 @@ Mesh PrimitiveMeshes::BuildTorus(float ringRadius, float tubeRadius, int segment
         const glm::vec3 n = out * std::cos(b) + glm::vec3(0.f, std::sin(b), 0.f);
         return Vertex{out * ringRadius + n * tubeRadius, n};
     });
+    return m;
+}
+
+Mesh PrimitiveMeshes::BuildRoundedBox(float radius, int edgeSegments) {
+    Mesh m;
+    m.name = "RoundedBox";
+    const float r = std::clamp(radius, 0.f, 0.5f);
+    const int k = std::max(1, edgeSegments);
+    // Grid lines across a face: k inside each rounded band, one flat span between them.
+    std::vector<float> lines;
+    for (int i = 0; i <= k; ++i) {
+        lines.push_back(-0.5f + r * static_cast<float>(i) / static_cast<float>(k));
+    }
+    for (int i = k; i >= 0; --i) {
+        lines.push_back(0.5f - r * static_cast<float>(i) / static_cast<float>(k));
+    }
+    const int cells = static_cast<int>(lines.size()) - 1;
+    const auto line = [&](float t) {
+        return lines[static_cast<std::size_t>(std::lround(t * static_cast<float>(cells)))];
+    };
+    const glm::vec3 inner(0.5f - r);
+    // Each face point of the unit cube is pulled onto the rounded surface around the inner box.
+    const glm::vec3 axes[6][3] = {
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+    };
+    for (const auto& face : axes) {
+        AddGrid(m, cells, cells, [&](float u, float v) {
+            const glm::vec3 p = face[0] * 0.5f + face[1] * line(u) + face[2] * line(v);
+            const glm::vec3 core = glm::clamp(p, -inner, inner);
+            const glm::vec3 out = p - core;
+            const float len = glm::length(out);
+            const glm::vec3 n = len > 1e-6f ? out / len : face[0];
+            return Vertex{core + n * r, n};
+        });
+    }
     return m;
 }
 

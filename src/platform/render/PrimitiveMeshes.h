@@ -20,6 +20,9 @@ public:
     // Builds a torus of other proportions (not cached). Segments run around the ring, sides around
     // the tube; fewer than 3 of either are raised to 3.
     static Mesh BuildTorus(float ringRadius, float tubeRadius, int segments = 32, int sides = 12);
+    // Builds a 1x1x1 box centred on the origin whose edges and corners are rounded by radius
+    // (clamped to 0..0.5); the cached RoundedBox uses 0.15.
+    static Mesh BuildRoundedBox(float radius, int edgeSegments = 4);
 };
 
 } // namespace stopgo::platform

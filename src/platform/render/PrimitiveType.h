@@ -3,6 +3,6 @@
 namespace stopgo::platform {
 
 // The built-in shapes, in engine units (see PrimitiveMeshes).
-enum class PrimitiveType { Cube, Sphere, Cylinder, Capsule, Plane, Quad, Cone, Torus };
+enum class PrimitiveType { Cube, Sphere, Cylinder, Capsule, Plane, Quad, Cone, Torus, RoundedBox };
 
 } // namespace stopgo::platform

@@ -23,6 +23,7 @@ const PrimitiveCase kPrimitives[] = {
     {PrimitiveType::Quad, "Quad", {1.f, 1.f, 0.f}, false},
     {PrimitiveType::Cone, "Cone", {1.f, 1.f, 1.f}, true},
     {PrimitiveType::Torus, "Torus", {1.2f, 0.2f, 1.2f}, false},
+    {PrimitiveType::RoundedBox, "RoundedBox", {1.f, 1.f, 1.f}, true},
 };
 
 class PrimitiveMeshesTest : public testing::TestWithParam<PrimitiveCase> {};
