@@ -3,7 +3,7 @@
 # make bench: run the benchmarks and check their budgets.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps release asan play test bench clean
+.PHONY: deps release asan fuzz play test bench clean
 
 deps:
 	@bash scripts/install-deps
@@ -16,13 +16,18 @@ asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+
 play: release
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./build/release/app/stopgo $(ARGS); \
 	else ./build/release/app/stopgo --headless $(ARGS); fi
 
-test: release asan
+test: release asan fuzz
 	ctest --preset release
 	ctest --preset asan
+	ctest --preset fuzz
 
 bench: release
 	@bash scripts/run-bench build/release
