@@ -11,6 +11,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/dev/DevSettings.h"
+#include "platform/sdk/games/GamesPlatformSdk.h"
 
 #include <chrono>
 #include <csignal>
@@ -133,6 +135,8 @@ int GameRunner::Run(const RunnerOptions& options) {
             ? RunnerOptions::DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
             : options.dataDir;
     platform::Prefs::Open(dataDir);
+    platform::DevSettings::Load(dataDir);
+    platform::GamesPlatformSdk::Open(dataDir);
 
     RunResult result;
     {

@@ -1,6 +1,8 @@
 #include "support/HeadlessGame.h"
 
 #include "platform/core/Prefs.h"
+#include "platform/sdk/dev/DevSettings.h"
+#include "platform/sdk/games/GamesPlatformSdk.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 
@@ -10,6 +12,8 @@ using platform::Input;
 
 HeadlessGame::HeadlessGame(const Installer& install, glm::ivec2 screenSize) : _backend(screenSize) {
     platform::Prefs::Open(_dataDir.Path());
+    platform::DevSettings::Load(_dataDir.Path());
+    platform::GamesPlatformSdk::Open(_dataDir.Path());
     _backend.Init();
     _renderHook = _engine.AddHook(platform::EnginePhase::Render, [this] { _backend.RenderFrame(); });
     if (install) {

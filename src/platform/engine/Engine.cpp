@@ -5,11 +5,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/net/Network.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/RenderSimulation.h"
 #include "platform/routine/RoutineRunner.h"
 #include "platform/rx/FrameStreams.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/games/GamesPlatformSdk.h"
 #include "platform/tween/TweenManager.h"
 
 #include <algorithm>
@@ -54,6 +56,9 @@ void Engine::Step(float unscaledStep, float realStep) {
     ++_frames;
 
     Input::BeginFrame();
+    // Answers from the network and the SDK stand-ins reach game code before this frame's updates.
+    Network::Tick();
+    GamesPlatformSdk::Tick();
     RunHooks(EnginePhase::Input);
 
     _fixedAccumulator += Time::DeltaTime();
