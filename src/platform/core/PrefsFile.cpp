@@ -1,5 +1,6 @@
 #include "platform/core/PrefsFile.h"
 
+#include "platform/core/DurableFile.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonText.h"
 
@@ -17,59 +18,23 @@ namespace stopgo::platform {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr std::string_view kTempMarker = ".tmp-";
+constexpr std::string_view kTempMarker = DurableFile::kTempMarker;
 
 enum class ReadOutcome { Missing, Unreadable, Good };
 
-std::string Errno() { return std::strerror(errno); }
-
-fs::path MainPath(const fs::path& folder) { return folder / PrefsFile::kFileName; }
-fs::path BackupPath(const fs::path& folder) { return folder / (std::string(PrefsFile::kFileName) + ".bak"); }
-
-// The whole file, or nullopt with errno set (ENOENT when it does not exist).
-std::optional<std::string> ReadFile(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    std::string text;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            errno = error == ENOENT ? EIO : error; // only a missing file may read as missing
-            return std::nullopt;
-        }
-        if (n == 0) {
-            break;
-        }
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return text;
+std::string Errno() {
+    return std::strerror(errno);
 }
 
-bool WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+fs::path MainPath(const fs::path& folder) {
+    return folder / PrefsFile::kFileName;
+}
+fs::path BackupPath(const fs::path& folder) {
+    return folder / (std::string(PrefsFile::kFileName) + ".bak");
 }
 
 ReadOutcome ReadValues(const fs::path& path, PrefsFile::Values& out) {
-    const auto text = ReadFile(path);
+    const auto text = DurableFile::Read(path);
     if (!text) {
         if (errno == ENOENT) {
             return ReadOutcome::Missing;
@@ -87,7 +52,8 @@ ReadOutcome ReadValues(const fs::path& path, PrefsFile::Values& out) {
         if (it.value().is_string()) {
             values.insert_or_assign(it.key(), it.value().get<std::string>());
         } else {
-            Log::Error("[Prefs] " + path.string() + ": value of \"" + it.key() + "\" is not a string; dropped");
+            Log::Error("[Prefs] " + path.string() + ": value of \"" + it.key() +
+                       "\" is not a string; dropped");
         }
     }
     out = std::move(values);
@@ -125,40 +91,6 @@ void RemoveStaleTemporaries(const fs::path& folder) {
     }
 }
 
-bool SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-// Writes text to a new uniquely named file next to target, synced; returns its path, or nullopt.
-std::optional<fs::path> WriteTemporary(const fs::path& target, std::string_view text) {
-    std::string pattern = target.string() + std::string(kTempMarker) + "XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) {
-        Log::Error("[Prefs] cannot create a temporary file next to " + target.string() + ": " + Errno());
-        return std::nullopt;
-    }
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        Log::Error("[Prefs] cannot write " + std::string(name.data()) + ": " + std::strerror(error));
-        ::unlink(name.data());
-        return std::nullopt;
-    }
-    return fs::path(name.data());
-}
-
 // Makes prefs.json.bak a copy of the current prefs.json before it is replaced. A hard link shares
 // the file (it is never modified in place); a copy is the fallback for folders without links.
 void BackUp(const fs::path& folder) {
@@ -171,12 +103,12 @@ void BackUp(const fs::path& folder) {
         if (errno == ENOENT) {
             return; // nothing saved yet
         }
-        const auto text = ReadFile(main);
+        const auto text = DurableFile::Read(main);
         if (!text) {
             Log::Warning("[Prefs] cannot back up " + main.string() + ": " + Errno());
             return;
         }
-        const auto copy = WriteTemporary(backup, *text);
+        const auto copy = DurableFile::WriteTemporary(backup, *text, "[Prefs]");
         if (!copy) {
             return;
         }
@@ -203,7 +135,8 @@ PrefsFile::Loaded PrefsFile::Load(const fs::path& folder) {
     const fs::path backup = BackupPath(folder);
     const ReadOutcome backupOutcome = ReadValues(backup, loaded.values);
     if (backupOutcome == ReadOutcome::Good) {
-        Log::Error("[Prefs] " + main.string() + (mainOutcome == ReadOutcome::Missing ? " is missing" : " was unreadable") +
+        Log::Error("[Prefs] " + main.string() +
+                   (mainOutcome == ReadOutcome::Missing ? " is missing" : " was unreadable") +
                    "; using the backup " + backup.string());
         loaded.fromBackup = true;
         return loaded;
@@ -225,7 +158,7 @@ bool PrefsFile::Save(const fs::path& folder, const Values& values) {
         object.emplace(key, value);
     }
     const fs::path main = MainPath(folder);
-    const auto temporary = WriteTemporary(main, JsonText::Write(object));
+    const auto temporary = DurableFile::WriteTemporary(main, JsonText::Write(object), "[Prefs]");
     if (!temporary) {
         return false;
     }
@@ -235,7 +168,7 @@ bool PrefsFile::Save(const fs::path& folder, const Values& values) {
         ::unlink(temporary->c_str());
         return false;
     }
-    if (!SyncFolder(folder)) {
+    if (!DurableFile::SyncFolder(folder)) {
         Log::Warning("[Prefs] cannot sync the folder " + folder.string() + ": " + Errno());
     }
     return true;

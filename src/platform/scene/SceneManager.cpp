@@ -35,8 +35,7 @@ SceneState& State() {
     return state;
 }
 
-template <class Fn>
-void Guarded(Component& c, const char* callback, Fn&& fn) {
+template <class Fn> void Guarded(Component& c, const char* callback, Fn&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
@@ -47,8 +46,7 @@ void Guarded(Component& c, const char* callback, Fn&& fn) {
 }
 
 // Pre-order walk of an object and its descendants.
-template <class Fn>
-void ForEachInSubtree(GameObject& root, Fn&& fn) {
+template <class Fn> void ForEachInSubtree(GameObject& root, Fn&& fn) {
     fn(root);
     // Index loop: a callback may add children.
     auto& children = root.GetTransform().Children();
@@ -69,133 +67,143 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 
 // Helpers that reach the scene classes' private state.
 struct SceneInternals {
-static void RemoveFromDispatch(Component& c) {
-    auto& s = State();
-    if (c._dispatchIndex != kNoIndex && c._dispatchIndex < s.dispatch.size() && s.dispatch[c._dispatchIndex] == &c) {
-        s.dispatch[c._dispatchIndex] = nullptr;
-        ++s.dispatchHoles;
-    }
-    c._dispatchIndex = kNoIndex;
-}
-
-static void CompactDispatch() {
-    auto& s = State();
-    if (s.dispatchHoles == 0) {
-        return;
-    }
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < s.dispatch.size(); ++r) {
-        if (auto* c = s.dispatch[r]) {
-            c->_dispatchIndex = w;
-            s.dispatch[w++] = c;
+    static void RemoveFromDispatch(Component& c) {
+        auto& s = State();
+        if (c._dispatchIndex != kNoIndex && c._dispatchIndex < s.dispatch.size() &&
+            s.dispatch[c._dispatchIndex] == &c) {
+            s.dispatch[c._dispatchIndex] = nullptr;
+            ++s.dispatchHoles;
         }
+        c._dispatchIndex = kNoIndex;
     }
-    s.dispatch.resize(w);
-    s.dispatchHoles = 0;
-}
 
-static std::unique_ptr<GameObject> TakeFromScene(GameObject& object) {
-    auto& objects = object.GetScene()->_objects;
-    auto it = std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it == objects.end()) {
-        return nullptr;
+    static void CompactDispatch() {
+        auto& s = State();
+        if (s.dispatchHoles == 0) {
+            return;
+        }
+        std::size_t w = 0;
+        for (std::size_t r = 0; r < s.dispatch.size(); ++r) {
+            if (auto* c = s.dispatch[r]) {
+                c->_dispatchIndex = w;
+                s.dispatch[w++] = c;
+            }
+        }
+        s.dispatch.resize(w);
+        s.dispatchHoles = 0;
     }
-    auto owned = std::move(*it);
-    objects.erase(it);
-    return owned;
-}
 
-static void TearDown(std::vector<GameObject*>& objects) {
-    for (auto* o : objects) {
-        for (auto& c : o->_components) {
-            if (c->_enableCalled) {
-                c->_enableCalled = false;
-                ComponentDispatch::OnDisable(*c);
+    static std::unique_ptr<GameObject> TakeFromScene(GameObject& object) {
+        auto& objects = object.GetScene()->_objects;
+        auto it =
+            std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == &object; });
+        if (it == objects.end()) {
+            return nullptr;
+        }
+        auto owned = std::move(*it);
+        objects.erase(it);
+        return owned;
+    }
+
+    static void TearDown(std::vector<GameObject*>& objects) {
+        for (auto* o : objects) {
+            for (auto& c : o->_components) {
+                if (c->_enableCalled) {
+                    c->_enableCalled = false;
+                    ComponentDispatch::OnDisable(*c);
+                }
+            }
+        }
+        for (auto* o : objects) {
+            for (auto& c : o->_components) {
+                if (c->_awoken) {
+                    ComponentDispatch::OnDestroy(*c);
+                }
             }
         }
     }
-    for (auto* o : objects) {
-        for (auto& c : o->_components) {
-            if (c->_awoken) {
-                ComponentDispatch::OnDestroy(*c);
+
+    static void DestroyNow(GameObject& root) {
+        std::vector<GameObject*> subtree;
+        CollectSubtree(root, subtree);
+        for (auto* o : subtree) {
+            o->_destroyPending = true;
+        }
+        TearDown(subtree);
+        if (auto* parent = root.GetTransform().Parent()) {
+            parent->DetachChild(&root.GetTransform());
+            root.GetTransform()._parent = nullptr;
+        }
+        // Children first, so no Transform outlives the objects it points at.
+        for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+            for (auto& c : (*it)->_components) {
+                RemoveFromDispatch(*c);
+            }
+            auto owned = TakeFromScene(**it);
+            owned.reset();
+        }
+    }
+
+    static void DestroyComponentNow(Component& c) {
+        if (c._enableCalled) {
+            c._enableCalled = false;
+            ComponentDispatch::OnDisable(c);
+        }
+        if (c._awoken) {
+            ComponentDispatch::OnDestroy(c);
+        }
+        RemoveFromDispatch(c);
+        auto& components = c.GetGameObject()._components;
+        std::erase_if(components, [&](const auto& p) { return p.get() == &c; });
+    }
+
+    static void ApplyLoad(const std::string& name) {
+        auto& s = State();
+        auto it = s.builders.find(name);
+        if (it == s.builders.end()) {
+            Log::Error("[SceneManager] no scene named '" + name + "'");
+            return;
+        }
+        for (auto* root : s.active->RootObjects()) {
+            if (Object::Find(root->Id())) {
+                DestroyNow(*root);
             }
         }
-    }
-}
-
-static void DestroyNow(GameObject& root) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(root, subtree);
-    for (auto* o : subtree) {
-        o->_destroyPending = true;
-    }
-    TearDown(subtree);
-    if (auto* parent = root.GetTransform().Parent()) {
-        parent->DetachChild(&root.GetTransform());
-        root.GetTransform()._parent = nullptr;
-    }
-    // Children first, so no Transform outlives the objects it points at.
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        for (auto& c : (*it)->_components) {
-            RemoveFromDispatch(*c);
+        s.active = std::make_unique<Scene>(name);
+        SceneManager::BeginBatch(nullptr);
+        try {
+            it->second(*s.active);
+        } catch (const std::exception& e) {
+            Log::Error("[SceneManager] building scene '" + name + "' failed: " + e.what());
         }
-        auto owned = TakeFromScene(**it);
-        owned.reset();
+        s.batches.back().scope = s.active->InjectionScope();
+        SceneManager::EndBatch();
     }
-}
-
-static void DestroyComponentNow(Component& c) {
-    if (c._enableCalled) {
-        c._enableCalled = false;
-        ComponentDispatch::OnDisable(c);
-    }
-    if (c._awoken) {
-        ComponentDispatch::OnDestroy(c);
-    }
-    RemoveFromDispatch(c);
-    auto& components = c.GetGameObject()._components;
-    std::erase_if(components, [&](const auto& p) { return p.get() == &c; });
-}
-
-static void ApplyLoad(const std::string& name) {
-    auto& s = State();
-    auto it = s.builders.find(name);
-    if (it == s.builders.end()) {
-        Log::Error("[SceneManager] no scene named '" + name + "'");
-        return;
-    }
-    for (auto* root : s.active->RootObjects()) {
-        if (Object::Find(root->Id())) {
-            DestroyNow(*root);
-        }
-    }
-    s.active = std::make_unique<Scene>(name);
-    SceneManager::BeginBatch(nullptr);
-    try {
-        it->second(*s.active);
-    } catch (const std::exception& e) {
-        Log::Error("[SceneManager] building scene '" + name + "' failed: " + e.what());
-    }
-    s.batches.back().scope = s.active->InjectionScope();
-    SceneManager::EndBatch();
-}
-
 };
-
 
 void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
     State().builders[std::move(name)] = std::move(builder);
 }
 
-bool SceneManager::HasScene(std::string_view name) { return State().builders.contains(name); }
+bool SceneManager::HasScene(std::string_view name) {
+    return State().builders.contains(name);
+}
 
-void SceneManager::LoadScene(std::string name) { State().pendingLoad = std::move(name); }
+void SceneManager::LoadScene(std::string name) {
+    State().pendingLoad = std::move(name);
+}
 
-bool SceneManager::IsLoadPending() { return State().pendingLoad.has_value(); }
+bool SceneManager::IsLoadPending() {
+    return State().pendingLoad.has_value();
+}
 
-Scene& SceneManager::ActiveScene() { return *State().active; }
+Scene& SceneManager::ActiveScene() {
+    return *State().active;
+}
 
-Scene& SceneManager::PersistentScene() { return *State().persistent; }
+Scene& SceneManager::PersistentScene() {
+    return *State().persistent;
+}
 
 void SceneManager::DontDestroyOnLoad(GameObject& object) {
     if (object.GetTransform().Parent()) {
@@ -257,7 +265,9 @@ GameObject* SceneManager::FindGameObject(std::string_view name) {
     return nullptr;
 }
 
-void SceneManager::BeginBatch(di::Scope* scope) { State().batches.push_back(Batch{scope, {}}); }
+void SceneManager::BeginBatch(di::Scope* scope) {
+    State().batches.push_back(Batch{scope, {}});
+}
 
 void SceneManager::EndBatch() {
     auto& s = State();
@@ -348,7 +358,9 @@ void SceneManager::OnHierarchyActiveChanged(GameObject& root, bool nowActive) {
     walk(walk, root);
 }
 
-const std::vector<Component*>& SceneManager::AllComponents() { return State().dispatch; }
+const std::vector<Component*>& SceneManager::AllComponents() {
+    return State().dispatch;
+}
 
 void SceneManager::RunFixedUpdate() {
     auto& d = State().dispatch;
@@ -420,34 +432,34 @@ void SceneManager::EndOfFrame() {
     SceneInternals::CompactDispatch();
 }
 
-void SceneManager::BroadcastApplicationPause(bool paused) {
-    auto& d = State().dispatch;
-    for (std::size_t i = 0, n = d.size(); i < n; ++i) {
-        if (auto* c = d[i]; c && c->_enableCalled) {
-            ComponentDispatch::ApplicationPause(*c, paused);
+namespace {
+// Calls fn on every enabled component that exists now; components added meanwhile wait.
+template <class Fn> void ForEachEnabled(const std::vector<Component*>& dispatch, Fn&& fn) {
+    for (std::size_t i = 0, n = dispatch.size(); i < n; ++i) {
+        if (auto* c = dispatch[i]; c && c->IsActiveAndEnabled()) {
+            fn(*c);
         }
     }
+}
+} // namespace
+
+void SceneManager::BroadcastApplicationPause(bool paused) {
+    ForEachEnabled(State().dispatch,
+                   [paused](Component& c) { ComponentDispatch::ApplicationPause(c, paused); });
 }
 
 void SceneManager::BroadcastApplicationFocus(bool focused) {
-    auto& d = State().dispatch;
-    for (std::size_t i = 0, n = d.size(); i < n; ++i) {
-        if (auto* c = d[i]; c && c->_enableCalled) {
-            ComponentDispatch::ApplicationFocus(*c, focused);
-        }
-    }
+    ForEachEnabled(State().dispatch,
+                   [focused](Component& c) { ComponentDispatch::ApplicationFocus(c, focused); });
 }
 
 void SceneManager::BroadcastApplicationQuit() {
-    auto& d = State().dispatch;
-    for (std::size_t i = 0, n = d.size(); i < n; ++i) {
-        if (auto* c = d[i]; c && c->_enableCalled) {
-            ComponentDispatch::ApplicationQuit(*c);
-        }
-    }
+    ForEachEnabled(State().dispatch, [](Component& c) { ComponentDispatch::ApplicationQuit(c); });
 }
 
-std::size_t SceneManager::LiveComponentCount() { return State().dispatch.size() - State().dispatchHoles; }
+std::size_t SceneManager::LiveComponentCount() {
+    return State().dispatch.size() - State().dispatchHoles;
+}
 
 void SceneManager::Clear() {
     auto& s = State();
@@ -476,14 +488,30 @@ void ComponentDispatch::TriggerEnter(Component& c, Collider& other) {
 void ComponentDispatch::TriggerExit(Component& c, Collider& other) {
     Guarded(c, "OnTriggerExit", [&] { c.OnTriggerExit(other); });
 }
-void ComponentDispatch::Awake(Component& c) { Guarded(c, "Awake", [&] { c.Awake(); }); }
-void ComponentDispatch::OnEnable(Component& c) { Guarded(c, "OnEnable", [&] { c.OnEnable(); }); }
-void ComponentDispatch::Start(Component& c) { Guarded(c, "Start", [&] { c.Start(); }); }
-void ComponentDispatch::Update(Component& c) { Guarded(c, "Update", [&] { c.Update(); }); }
-void ComponentDispatch::LateUpdate(Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); }
-void ComponentDispatch::FixedUpdate(Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); }
-void ComponentDispatch::OnDisable(Component& c) { Guarded(c, "OnDisable", [&] { c.OnDisable(); }); }
-void ComponentDispatch::OnDestroy(Component& c) { Guarded(c, "OnDestroy", [&] { c.OnDestroy(); }); }
+void ComponentDispatch::Awake(Component& c) {
+    Guarded(c, "Awake", [&] { c.Awake(); });
+}
+void ComponentDispatch::OnEnable(Component& c) {
+    Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+}
+void ComponentDispatch::Start(Component& c) {
+    Guarded(c, "Start", [&] { c.Start(); });
+}
+void ComponentDispatch::Update(Component& c) {
+    Guarded(c, "Update", [&] { c.Update(); });
+}
+void ComponentDispatch::LateUpdate(Component& c) {
+    Guarded(c, "LateUpdate", [&] { c.LateUpdate(); });
+}
+void ComponentDispatch::FixedUpdate(Component& c) {
+    Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); });
+}
+void ComponentDispatch::OnDisable(Component& c) {
+    Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+}
+void ComponentDispatch::OnDestroy(Component& c) {
+    Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+}
 void ComponentDispatch::ApplicationPause(Component& c, bool paused) {
     Guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
 }
