@@ -13,6 +13,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/games/GamesPlatformSdk.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
 
 #include <algorithm>
 
@@ -87,6 +88,7 @@ void Engine::Step(float unscaledStep, float realStep) {
 
     TweenManager::Tick();
     RunHooks(EnginePhase::Tweens);
+    EventSystem::Tick();
     RunHooks(EnginePhase::UI);
     RenderSimulation::Tick();
     RunHooks(EnginePhase::Render);
