@@ -8,6 +8,7 @@
 #include "frame/platformservices/NullAchievementsService.h"
 #include "frame/platformservices/NullAuthService.h"
 #include "frame/platformservices/NullCloudSaveService.h"
+#include "frame/remoteconfig/RemoteConfigProvider.h"
 #include "frame/services/IAchievementsService.h"
 #include "frame/services/IAdsService.h"
 #include "frame/services/IAnalyticsService.h"
@@ -31,9 +32,12 @@
 #include "frame/standins/StandInPromptFlowService.h"
 #include "frame/standins/StandInSDKLoaderFactory.h"
 #include "frame/standins/StandInSaveLoadCoordinator.h"
-#include "frame/standins/StandInStaticDataService.h"
 #include "frame/standins/StandInUIService.h"
 #include "frame/standins/StandInUserConsentManager.h"
+#include "frame/state/GameValues.h"
+#include "frame/staticdata/SettingsManager.h"
+#include "frame/staticdata/SettingsStaticData.h"
+#include "frame/staticdata/StaticDataService.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Engine.h"
@@ -72,15 +76,22 @@ GameComposition::~GameComposition() {
 
 void GameComposition::RegisterRootServices() {
     Scope& root = *_rootScope;
-    RegisterAs<StandInStaticDataService, IStaticDataService>(root);
+    RegisterAs<StaticDataService, IStaticDataService>(root);
     // time service: joins with the connectivity services
     RegisterAs<StandInLoadingOverlayService, ILoadingOverlayService>(root);
     RegisterAs<StandInInternetCheckingService, IInternetCheckingService>(root); // with its waiting screen
-    // scene loading and the remote-configuration provider: join with their services
+    // scene loading: joins with the connectivity services
+    root.Register<RemoteConfigProvider>(
+            [](Scope& s) { return std::make_unique<RemoteConfigProvider>(s.Resolve<IStaticDataService>()); })
+        .As<IRemoteConfigProvider>();
     RegisterAs<NullAuthService, IPlatformAuthService>(root);
     RegisterAs<NullAchievementsService, IPlatformAchievementsService>(root);
     RegisterAs<NullCloudSaveService, IPlatformCloudSaveService>(root);
-    RegisterAs<StandInSaveLoadCoordinator, ISaveLoadCoordinator>(root); // with the save-conflict overlay
+    // with the save-conflict overlay and the local and cloud save services
+    root.Register<StandInSaveLoadCoordinator>(
+            [](Scope&) { return std::make_unique<StandInSaveLoadCoordinator>(); })
+        .As<ISaveLoadCoordinator>()
+        .As<ISaveRequestHandler>();
     RegisterAs<InitOnlyStandIn<IAnalyticsService>, IAnalyticsService>(root);
     RegisterAs<InitOnlyStandIn<IAdsService>, IAdsService>(root);
     RegisterAs<InitOnlyStandIn<ILocalNotificationService>, ILocalNotificationService>(root);
@@ -139,11 +150,26 @@ void GameComposition::BuildGameScene(platform::Scene& scene) {
     auto gameScope = _rootScope->CreateChild("game");
     RegisterGameServices(*gameScope);
     scene.SetInjectionScope(gameScope.get());
+    // The scene's settings are the static data's; the overlays may have loaded it already.
+    auto& staticData = _rootScope->Resolve<IStaticDataService>();
+    staticData.Load();
+    const SettingsStaticData& settings = staticData.SettingsStaticData();
+    platform::GameObject::Create("SettingsManager")
+        .AddComponent<SettingsManager>(settings.GameSettings, settings.MonetizationSettings);
+    platform::GameObject::Create("GameValues").AddComponent<Data::GameValues>();
     // The managers first: the entry point takes them when it is created.
     platform::GameObject::Create("GameManager").AddComponent<GameManagerStandIn>();
     platform::GameObject::Create("RainbowPathManager").AddComponent<RainbowPathManagerStandIn>();
     platform::GameObject::Create("GameEntryPoint").AddComponent<GameEntryPoint>();
     platform::GameObject::Create("GameLifetimeScope").AddComponent<GameLifetimeScope>(std::move(gameScope));
+}
+
+int GameComposition::CurrentLevel() const {
+    return Data::GameValues::HasData() ? Data::GameValues::CurrentLevel() : 0;
+}
+
+int GameComposition::Coins() const {
+    return Data::GameValues::HasData() ? Data::GameValues::Coins() : 0;
 }
 
 void GameComposition::OnShowRainbowPathRoot(bool show) {

@@ -34,6 +34,11 @@ public:
     // Time::FrameCount() of the frame in which that happened; -1 before.
     std::int64_t StartupFinishedFrame() const { return _startupFinishedFrame; }
 
+    // The player's current normal level (0-based, GameValues.CurrentLevel) and coin balance, 0 before
+    // the start-up has installed a record; for the runner's exit line.
+    int CurrentLevel() const;
+    int Coins() const;
+
     platform::di::Scope& RootScope() { return *_rootScope; }
 
 private:

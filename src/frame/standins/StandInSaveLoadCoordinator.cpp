@@ -1,5 +1,7 @@
 #include "frame/standins/StandInSaveLoadCoordinator.h"
 
+#include "frame/records/PlayerData.h"
+#include "frame/state/GameValues.h"
 #include "platform/core/Log.h"
 
 #include <exception>
@@ -8,7 +10,8 @@
 namespace stopgo::frame {
 
 void StandInSaveLoadCoordinator::Synchronize(std::function<void()> onSynchronized) {
-    _data = Data::Progress::PlayerData{};
+    ++_synchronizeCount;
+    Data::GameValues::SetData(Data::Progress::PlayerData{});
     if (!onSynchronized) {
         return;
     }

@@ -1,23 +1,24 @@
 #pragma once
 
-#include "frame/records/PlayerData.h"
 #include "frame/saveload/ISaveLoadCoordinator.h"
-
-#include <optional>
+#include "frame/state/ISaveRequestHandler.h"
 
 namespace stopgo::frame {
 
-// Synchronises as a first run without a cloud would: installs a fresh record and completes at once.
-class StandInSaveLoadCoordinator final : public ISaveLoadCoordinator {
+// Synchronises as a first run without a cloud would: installs a fresh record into GameValues and
+// completes at once. Save requests are only counted: nothing is written yet.
+class StandInSaveLoadCoordinator final : public ISaveLoadCoordinator, public ISaveRequestHandler {
 public:
     // The callback's exception is logged, as the real coordinator guards its callbacks.
     void Synchronize(std::function<void()> onSynchronized) override;
+    void RequestSave() override { ++_saveRequestCount; }
 
-    // The installed record; empty before the first synchronisation.
-    const std::optional<Data::Progress::PlayerData>& InstalledData() const { return _data; }
+    int SynchronizeCount() const { return _synchronizeCount; }
+    int SaveRequestCount() const { return _saveRequestCount; }
 
 private:
-    std::optional<Data::Progress::PlayerData> _data;
+    int _synchronizeCount = 0;
+    int _saveRequestCount = 0;
 };
 
 } // namespace stopgo::frame

@@ -2,6 +2,7 @@
 #include "frame/bootstrap/ApplicationInitializer.h"
 #include "frame/composition/GameLifetimeScope.h"
 #include "frame/hub/Hub.h"
+#include "frame/remoteconfig/IRemoteConfigProvider.h"
 #include "frame/remoteconfig/RemoteConfigFetchState.h"
 #include "frame/runtime/UIRuntimeData.h"
 #include "frame/saveload/ISaveLoadCoordinator.h"
@@ -11,6 +12,12 @@
 #include "frame/standins/StandInAdMediationConsent.h"
 #include "frame/standins/StandInPromptFlowService.h"
 #include "frame/standins/StandInSaveLoadCoordinator.h"
+#include "frame/state/GameValues.h"
+#include "frame/state/ISaveRequestHandler.h"
+#include "frame/staticdata/IStaticDataService.h"
+#include "frame/staticdata/SettingsManager.h"
+#include "frame/staticdata/SettingsStaticData.h"
+#include "frame/staticdata/StaticDataService.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneManager.h"
@@ -52,10 +59,13 @@ TEST_F(GameCompositionTest, TheHeadlessStartUpReachesTheLobbyWithinAFewFrames) {
 
     EXPECT_TRUE(composition.RootScope().Resolve<ApplicationInitializer>().IsInitialized());
     EXPECT_TRUE(RemoteConfigFetchState::IsRemoteConfigFetchCompleted());
-    EXPECT_TRUE(
+    EXPECT_EQ(
         static_cast<StandInSaveLoadCoordinator&>(composition.RootScope().Resolve<ISaveLoadCoordinator>())
-            .InstalledData()
-            .has_value());
+            .SynchronizeCount(),
+        1);
+    EXPECT_TRUE(Data::GameValues::HasData()) << "the synchronisation installed a fresh record";
+    EXPECT_EQ(composition.CurrentLevel(), 0);
+    EXPECT_EQ(composition.Coins(), 0);
     auto& adMediation =
         static_cast<StandInAdMediationConsent&>(composition.RootScope().Resolve<IAdMediationConsent>());
     EXPECT_EQ(adMediation.HasUserConsent(), false);
@@ -95,4 +105,43 @@ TEST_F(GameCompositionTest, TheEventScreenAndTheLobbyFollowShowRainbowPathRoot) 
     EXPECT_EQ(ui.CurrentScreenType(), EScreenType::RainbowPathScreen);
     Data::Hub::ShowRainbowPathRoot.Fire(false);
     EXPECT_EQ(ui.CurrentScreenType(), EScreenType::LobbyScreen);
+}
+
+TEST_F(GameCompositionTest, TheFrameDataServicesAreComposedAndTheSceneSavesCoinChanges) {
+    EXPECT_EQ(composition.CurrentLevel(), 0) << "readable before any record exists";
+    composition.Install(engine);
+    RunUntilStartupFinished();
+    auto& root = composition.RootScope();
+    auto& staticData = root.Resolve<IStaticDataService>();
+    ASSERT_NE(dynamic_cast<StaticDataService*>(&staticData), nullptr);
+    EXPECT_TRUE(static_cast<StaticDataService&>(staticData).IsLoaded());
+    EXPECT_FALSE(staticData.SettingsStaticData().LevelsMainConfig.NormalLevels.empty())
+        << "the packaged asset";
+    EXPECT_TRUE(SettingsManager::IsReady());
+
+    auto& remote = root.Resolve<IRemoteConfigProvider>();
+    EXPECT_EQ(remote.AbGroupName(), "undefined:undefined");
+    EXPECT_EQ(remote.GetInt("Coins_Per_Level_Completion"),
+              static_cast<int>(staticData.SettingsStaticData()
+                                   .RemoteConfigValues.FindNumber("Coins_Per_Level_Completion")
+                                   ->Value));
+
+    auto& coordinator = static_cast<StandInSaveLoadCoordinator&>(root.Resolve<ISaveLoadCoordinator>());
+    EXPECT_EQ(&root.Resolve<ISaveRequestHandler>(), static_cast<ISaveRequestHandler*>(&coordinator));
+    Data::GameValues::AddCoins(25);
+    Data::GameValues::IncrementNormalLevel();
+    EXPECT_EQ(coordinator.SaveRequestCount(), 1) << "the scene's GameValues asks its coordinator";
+    EXPECT_EQ(composition.Coins(), 25);
+    EXPECT_EQ(composition.CurrentLevel(), 1);
+
+    // After a reload the record and the coordinator are the same, and the new scene's component saves.
+    platform::SceneManager::LoadScene(GameComposition::kGameSceneName);
+    for (int i = 0; i < 4; ++i) {
+        engine.Step(1 / 60.f);
+    }
+    EXPECT_NE(Data::GameValues::Instance(), nullptr);
+    EXPECT_EQ(composition.Coins(), 25);
+    Data::GameValues::RemoveCoins(5);
+    EXPECT_EQ(coordinator.SaveRequestCount(), 2);
+    EXPECT_EQ(coordinator.SynchronizeCount(), 1) << "the start-up ran once";
 }

@@ -1,0 +1,95 @@
+#include "frame/records/DailyMissionInstanceData.h"
+
+#include "frame/staticdata/DailyMissionConfig.h"
+#include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/Random.h"
+
+#include <array>
+#include <cstdint>
+
+namespace stopgo::frame::Data::Progress {
+
+namespace {
+// A version-4 GUID as 32 lower-case hex digits without separators.
+std::string NewGuidText() {
+    std::uint64_t high = platform::Random::NextBits();
+    std::uint64_t low = platform::Random::NextBits();
+    high = (high & ~0xF000ull) | 0x4000ull;               // version 4
+    low = (low & ~(0xC000ull << 48)) | (0x8000ull << 48); // RFC 4122 variant
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text(32, '0');
+    for (int i = 0; i < 16; ++i) {
+        text[static_cast<std::size_t>(15 - i)] = kHex[(high >> (4 * i)) & 0xF];
+        text[static_cast<std::size_t>(31 - i)] = kHex[(low >> (4 * i)) & 0xF];
+    }
+    return text;
+}
+
+// The composite format of the mission texts: "{0}" and "{1}" (an alignment or format after the index
+// is ignored), "{{" and "}}" for braces. nullopt when the text is malformed or names a missing argument.
+std::optional<std::string> FormatText(std::string_view format, const std::array<std::string, 2>& args) {
+    std::string out;
+    out.reserve(format.size() + 8);
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c == '}') {
+            if (i + 1 < format.size() && format[i + 1] == '}') {
+                out += '}';
+                ++i;
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (c != '{') {
+            out += c;
+            continue;
+        }
+        if (i + 1 < format.size() && format[i + 1] == '{') {
+            out += '{';
+            ++i;
+            continue;
+        }
+        const std::size_t close = format.find('}', i);
+        if (close == std::string_view::npos) {
+            return std::nullopt;
+        }
+        std::string_view item = format.substr(i + 1, close - i - 1);
+        item = item.substr(0, item.find_first_of(",:"));
+        const auto index = platform::NumberText::ParseInt(item);
+        if (!index || *index < 0 || static_cast<std::size_t>(*index) >= args.size()) {
+            return std::nullopt;
+        }
+        out += args[static_cast<std::size_t>(*index)];
+        i = close;
+    }
+    return out;
+}
+} // namespace
+
+DailyMissionInstanceData DailyMissionInstanceData::Create(const DailyMissionConfig& config) {
+    DailyMissionInstanceData instance;
+    instance.InstanceId = NewGuidText();
+    instance.MissionId = config.MissionId;
+    instance.MissionType = config.MissionType;
+    instance.Rarity = config.Rarity;
+    instance.Target = config.Target;
+    instance.RewardSoft = config.RewardSoft;
+    instance.Description = config.Description;
+    return instance;
+}
+
+std::string DailyMissionInstanceData::GetDescription(std::optional<std::string_view> rarityText) const {
+    const std::array<std::string, 2> args{
+        platform::NumberText::FormatInt(Target),
+        std::string(rarityText ? *rarityText : types::NameOf(Rarity)),
+    };
+    if (auto text = FormatText(Description, args)) {
+        return *text;
+    }
+    platform::Log::Error("[DailyMissions] mission " + MissionId + ": malformed description text \"" +
+                         Description + "\"");
+    return Description;
+}
+
+} // namespace stopgo::frame::Data::Progress

@@ -1,0 +1,83 @@
+#include "frame/records/DailyMissionInstanceData.h"
+#include "frame/records/ErrorCapture.h"
+#include "frame/staticdata/DailyMissionConfig.h"
+#include "platform/core/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+using namespace stopgo;
+using frame::Data::Progress::DailyMissionInstanceData;
+using frame::Data::Progress::DailyMissionType;
+
+namespace {
+frame::DailyMissionConfig Config() {
+    frame::DailyMissionConfig config;
+    config.MissionId = "rarity_rare_2";
+    config.MissionType = DailyMissionType::CompleteLevelsWithRarity;
+    config.Target = 2;
+    config.RewardSoft = 100;
+    config.Rarity = types::CharacterRarity::Rare;
+    config.Description = "Complete {0} levels wearing a {1} skin";
+    return config;
+}
+} // namespace
+
+TEST(DailyMissionInstanceData, CreateCopiesTheConfigWithAFreshRandomId) {
+    platform::Random::SetSeed(7);
+    const auto a = DailyMissionInstanceData::Create(Config());
+    const auto b = DailyMissionInstanceData::Create(Config());
+    EXPECT_EQ(a.MissionId, "rarity_rare_2");
+    EXPECT_EQ(a.MissionType, DailyMissionType::CompleteLevelsWithRarity);
+    EXPECT_EQ(a.Rarity, types::CharacterRarity::Rare);
+    EXPECT_EQ(a.Target, 2);
+    EXPECT_EQ(a.RewardSoft, 100);
+    EXPECT_EQ(a.Description, Config().Description);
+    EXPECT_EQ(a.Progress, 0);
+    EXPECT_FALSE(a.Completed);
+    EXPECT_FALSE(a.Rewarded);
+
+    ASSERT_EQ(a.InstanceId.size(), 32u);
+    EXPECT_TRUE(std::all_of(a.InstanceId.begin(), a.InstanceId.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f');
+    }));
+    EXPECT_EQ(a.InstanceId[12], '4') << "a version-4 GUID";
+    EXPECT_NE(a.InstanceId, b.InstanceId);
+
+    platform::Random::SetSeed(7);
+    EXPECT_EQ(DailyMissionInstanceData::Create(Config()).InstanceId, a.InstanceId)
+        << "a seeded run repeats its ids";
+}
+
+TEST(DailyMissionInstanceData, DescriptionsFormatTargetAndRarity) {
+    struct Case {
+        const char* format;
+        std::optional<std::string_view> rarityText;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Complete {0} levels wearing a {1} skin", std::nullopt, "Complete 2 levels wearing a Rare skin"},
+        {"Complete {0} levels wearing a {1} skin", "RARE", "Complete 2 levels wearing a RARE skin"},
+        {"Watch {0} ads", std::nullopt, "Watch 2 ads"},
+        {"{{0}} is {0:N0}", std::nullopt, "{0} is 2"},
+        {"", std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        auto mission = DailyMissionInstanceData::Create(Config());
+        mission.Description = c.format;
+        EXPECT_EQ(mission.GetDescription(c.rarityText), c.expected);
+    }
+}
+
+TEST(DailyMissionInstanceData, AMalformedDescriptionIsLoggedAndShownAsItIs) {
+    for (const char* format : {"Complete {2} levels", "Complete {0 levels", "Complete } levels", "{x}"}) {
+        test::ErrorCapture errors;
+        auto mission = DailyMissionInstanceData::Create(Config());
+        mission.Description = format;
+        EXPECT_EQ(mission.GetDescription(), format);
+        EXPECT_TRUE(errors.Any("rarity_rare_2")) << format;
+    }
+}
