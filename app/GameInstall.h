@@ -24,6 +24,9 @@ public:
     // Whether start-up has reached the lobby (the loading overlay has hidden), and on which frame.
     bool IsStartupFinished() const;
     std::int64_t StartupFinishedFrame() const;
+    // The player's current normal level and coin balance (0 before a record is installed).
+    int CurrentLevel() const;
+    int Coins() const;
 
 private:
     std::unique_ptr<frame::GameComposition> _composition;

@@ -9,6 +9,12 @@
 #include "frame/platformservices/NullAuthService.h"
 #include "frame/platformservices/NullCloudSaveService.h"
 #include "frame/remoteconfig/RemoteConfigProvider.h"
+#include "frame/saveload/CloudSaveLoadService.h"
+#include "frame/saveload/LocalSaveLoadService.h"
+#include "frame/saveload/PendingSaveConflictOverlayService.h"
+#include "frame/saveload/SaveLoadCoordinator.h"
+#include "frame/saveload/SaveLoadRunner.h"
+#include "frame/services/IGameManager.h"
 #include "frame/services/IAchievementsService.h"
 #include "frame/services/IAdsService.h"
 #include "frame/services/IAnalyticsService.h"
@@ -31,7 +37,6 @@
 #include "frame/standins/StandInLoadingOverlayService.h"
 #include "frame/standins/StandInPromptFlowService.h"
 #include "frame/standins/StandInSDKLoaderFactory.h"
-#include "frame/standins/StandInSaveLoadCoordinator.h"
 #include "frame/standins/StandInUIService.h"
 #include "frame/standins/StandInUserConsentManager.h"
 #include "frame/state/GameValues.h"
@@ -58,7 +63,8 @@ template <class Impl, class I> void RegisterAs(Scope& scope) {
 }
 } // namespace
 
-GameComposition::GameComposition() : _rootScope(std::make_unique<Scope>("root")) {
+GameComposition::GameComposition(LayerHooks hooks)
+    : _hooks(std::move(hooks)), _rootScope(std::make_unique<Scope>("root")) {
     RegisterRootServices();
 }
 
@@ -84,12 +90,25 @@ void GameComposition::RegisterRootServices() {
     root.Register<RemoteConfigProvider>(
             [](Scope& s) { return std::make_unique<RemoteConfigProvider>(s.Resolve<IStaticDataService>()); })
         .As<IRemoteConfigProvider>();
-    RegisterAs<NullAuthService, IPlatformAuthService>(root);
-    RegisterAs<NullAchievementsService, IPlatformAchievementsService>(root);
-    RegisterAs<NullCloudSaveService, IPlatformCloudSaveService>(root);
-    // with the save-conflict overlay and the local and cloud save services
-    root.Register<StandInSaveLoadCoordinator>(
-            [](Scope&) { return std::make_unique<StandInSaveLoadCoordinator>(); })
+    if (_hooks.registerPlatformServices) {
+        _hooks.registerPlatformServices(root);
+    } else {
+        RegisterAs<NullAuthService, IPlatformAuthService>(root);
+        RegisterAs<NullAchievementsService, IPlatformAchievementsService>(root);
+        RegisterAs<NullCloudSaveService, IPlatformCloudSaveService>(root);
+    }
+    // The save-conflict choice waits for an answer until the UI's overlay replaces this stand-in.
+    RegisterAs<PendingSaveConflictOverlayService, ISaveConflictOverlayService>(root);
+    root.Register<LocalSaveLoadService>([](Scope&) { return std::make_unique<LocalSaveLoadService>(); });
+    root.Register<CloudSaveLoadService>([](Scope& s) {
+        return std::make_unique<CloudSaveLoadService>(s.Resolve<IPlatformCloudSaveService>());
+    });
+    root.Register<SaveLoadCoordinator>([](Scope& s) {
+            return std::make_unique<SaveLoadCoordinator>(s.Resolve<LocalSaveLoadService>(),
+                                                         s.Resolve<CloudSaveLoadService>(),
+                                                         s.Resolve<IPlatformAuthService>(),
+                                                         s.Resolve<ISaveConflictOverlayService>());
+        })
         .As<ISaveLoadCoordinator>()
         .As<ISaveRequestHandler>();
     RegisterAs<InitOnlyStandIn<IAnalyticsService>, IAnalyticsService>(root);
@@ -127,6 +146,9 @@ void GameComposition::RegisterGameServices(Scope& game) {
     RegisterAs<StandInDebugOptionsGameService, IDebugOptionsGameService>(game);
     RegisterAs<StandInPromptFlowService, IPromptFlowService>(game);
     RegisterAs<InitOnlyStandIn<IRateUsService>, IRateUsService>(game);
+    if (_hooks.registerGameServices) {
+        _hooks.registerGameServices(game);
+    }
 }
 
 void GameComposition::Install(platform::Engine& engine) {
@@ -157,8 +179,14 @@ void GameComposition::BuildGameScene(platform::Scene& scene) {
     platform::GameObject::Create("SettingsManager")
         .AddComponent<SettingsManager>(settings.GameSettings, settings.MonetizationSettings);
     platform::GameObject::Create("GameValues").AddComponent<Data::GameValues>();
+    platform::GameObject::Create("SaveLoadRunner").AddComponent<SaveLoadRunner>();
     // The managers first: the entry point takes them when it is created.
-    platform::GameObject::Create("GameManager").AddComponent<GameManagerStandIn>();
+    if (_hooks.buildGameScene) {
+        _hooks.buildGameScene(scene);
+    }
+    if (!platform::SceneManager::FindObjectOfType<IGameManager>(true)) {
+        platform::GameObject::Create("GameManager").AddComponent<GameManagerStandIn>();
+    }
     platform::GameObject::Create("RainbowPathManager").AddComponent<RainbowPathManagerStandIn>();
     platform::GameObject::Create("GameEntryPoint").AddComponent<GameEntryPoint>();
     platform::GameObject::Create("GameLifetimeScope").AddComponent<GameLifetimeScope>(std::move(gameScope));

@@ -4,6 +4,7 @@
 #include "platform/rx/Subscription.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace stopgo::platform {
@@ -20,7 +21,18 @@ class GameComposition {
 public:
     static constexpr const char* kGameSceneName = "Game";
 
-    GameComposition();  // the root scope, registered but not yet built
+    // What the layers above the frame add to the two scopes and the game scene; the composition calls
+    // each at its place in the registration order. An empty hook leaves the frame's own default.
+    struct LayerHooks {
+        // The games-platform services (sign-in, achievements, cloud save); default: the Null ones.
+        std::function<void(platform::di::Scope& root)> registerPlatformServices;
+        // Game-scene services of gameplay, features and UI, after the frame's own.
+        std::function<void(platform::di::Scope& game)> registerGameServices;
+        // Scene objects of the upper layers (the game manager, the level, the UI roots).
+        std::function<void(platform::Scene& scene)> buildGameScene;
+    };
+
+    explicit GameComposition(LayerHooks hooks = {}); // the root scope, registered but not yet built
     ~GameComposition(); // destroys the game scene first, then the root services
     GameComposition(const GameComposition&) = delete;
     GameComposition& operator=(const GameComposition&) = delete;
@@ -47,6 +59,7 @@ private:
     void BuildGameScene(platform::Scene& scene);
     void OnShowRainbowPathRoot(bool show);
 
+    LayerHooks _hooks;
     std::unique_ptr<platform::di::Scope> _rootScope;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true); // the scene builder outlives nothing
     platform::Subscription _startupWatch;

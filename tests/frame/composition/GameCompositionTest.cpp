@@ -11,7 +11,8 @@
 #include "frame/services/IUIService.h"
 #include "frame/standins/StandInAdMediationConsent.h"
 #include "frame/standins/StandInPromptFlowService.h"
-#include "frame/standins/StandInSaveLoadCoordinator.h"
+#include "frame/saveload/SaveLoadCoordinator.h"
+#include "platform/core/Prefs.h"
 #include "frame/state/GameValues.h"
 #include "frame/state/ISaveRequestHandler.h"
 #include "frame/staticdata/IStaticDataService.h"
@@ -59,10 +60,8 @@ TEST_F(GameCompositionTest, TheHeadlessStartUpReachesTheLobbyWithinAFewFrames) {
 
     EXPECT_TRUE(composition.RootScope().Resolve<ApplicationInitializer>().IsInitialized());
     EXPECT_TRUE(RemoteConfigFetchState::IsRemoteConfigFetchCompleted());
-    EXPECT_EQ(
-        static_cast<StandInSaveLoadCoordinator&>(composition.RootScope().Resolve<ISaveLoadCoordinator>())
-            .SynchronizeCount(),
-        1);
+    EXPECT_TRUE(
+        static_cast<SaveLoadCoordinator&>(composition.RootScope().Resolve<ISaveLoadCoordinator>()).IsSynchronized());
     EXPECT_TRUE(Data::GameValues::HasData()) << "the synchronisation installed a fresh record";
     EXPECT_EQ(composition.CurrentLevel(), 0);
     EXPECT_EQ(composition.Coins(), 0);
@@ -126,11 +125,14 @@ TEST_F(GameCompositionTest, TheFrameDataServicesAreComposedAndTheSceneSavesCoinC
                                    .RemoteConfigValues.FindNumber("Coins_Per_Level_Completion")
                                    ->Value));
 
-    auto& coordinator = static_cast<StandInSaveLoadCoordinator&>(root.Resolve<ISaveLoadCoordinator>());
+    auto& coordinator = static_cast<SaveLoadCoordinator&>(root.Resolve<ISaveLoadCoordinator>());
     EXPECT_EQ(&root.Resolve<ISaveRequestHandler>(), static_cast<ISaveRequestHandler*>(&coordinator));
     Data::GameValues::AddCoins(25);
     Data::GameValues::IncrementNormalLevel();
-    EXPECT_EQ(coordinator.SaveRequestCount(), 1) << "the scene's GameValues asks its coordinator";
+    EXPECT_TRUE(coordinator.IsSaveRequested()) << "the scene's GameValues asks its coordinator";
+    engine.Step(1 / 60.f);
+    EXPECT_FALSE(coordinator.IsSaveRequested()) << "the scene's runner saved at the end of the frame";
+    EXPECT_NE(platform::Prefs::GetString("PlayerDataKey", "").find("\"Coins\":25"), std::string::npos);
     EXPECT_EQ(composition.Coins(), 25);
     EXPECT_EQ(composition.CurrentLevel(), 1);
 
@@ -142,6 +144,6 @@ TEST_F(GameCompositionTest, TheFrameDataServicesAreComposedAndTheSceneSavesCoinC
     EXPECT_NE(Data::GameValues::Instance(), nullptr);
     EXPECT_EQ(composition.Coins(), 25);
     Data::GameValues::RemoveCoins(5);
-    EXPECT_EQ(coordinator.SaveRequestCount(), 2);
-    EXPECT_EQ(coordinator.SynchronizeCount(), 1) << "the start-up ran once";
+    EXPECT_TRUE(coordinator.IsSaveRequested());
+    EXPECT_EQ(&root.Resolve<ISaveLoadCoordinator>(), static_cast<ISaveLoadCoordinator*>(&coordinator));
 }

@@ -1,0 +1,138 @@
+#include "frame/saveload/CloudSaveLoadService.h"
+
+#include "frame/platformservices/IPlatformCloudSaveService.h"
+#include "frame/saveload/PlayerDataText.h"
+#include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace stopgo::frame;
+using stopgo::frame::Data::Progress::PlayerData;
+using stopgo::platform::Log;
+using stopgo::platform::LogLevel;
+using Bytes = IPlatformCloudSaveService::Bytes;
+
+namespace {
+
+Bytes BytesOf(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
+
+// Answers at once with what the test set; records what it was asked.
+class FakePlatformCloud final : public IPlatformCloudSaveService {
+public:
+    void Load(const std::string& fileName, std::function<void(bool, Bytes)> callback) override {
+        names.push_back(fileName);
+        callback(success, stored);
+    }
+    void Save(const std::string& fileName, Bytes data, std::function<void(bool)> callback) override {
+        names.push_back(fileName);
+        stored = std::move(data);
+        callback(success);
+    }
+    void Delete(const std::string& fileName, std::function<void(bool)> callback) override {
+        names.push_back(fileName);
+        stored.clear();
+        callback(success);
+    }
+
+    bool success = true;
+    Bytes stored;
+    std::vector<std::string> names;
+};
+
+class CloudSaveLoadServiceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetSink([this](LogLevel level, std::string_view message) {
+            if (level == LogLevel::Error) {
+                errors.emplace_back(message);
+            }
+        });
+    }
+
+    struct Loaded {
+        bool success = false;
+        std::optional<PlayerData> record;
+    };
+    std::optional<Loaded> Load() {
+        std::optional<Loaded> result;
+        cloud.Load([&](bool success, std::optional<PlayerData> record) {
+            result = Loaded{success, std::move(record)};
+        });
+        return result;
+    }
+
+    FakePlatformCloud platform;
+    CloudSaveLoadService cloud{platform};
+    std::vector<std::string> errors;
+};
+
+TEST_F(CloudSaveLoadServiceTest, SavesTheRecordTextUnderPlayerData) {
+    PlayerData record;
+    record.Coins = 9;
+    record.CurrentCharacterId = "fox";
+    std::optional<bool> saved;
+    cloud.Save(record, [&](bool ok) { saved = ok; });
+    EXPECT_EQ(saved, true);
+    EXPECT_EQ(platform.stored, BytesOf(PlayerDataText::Write(record)));
+    EXPECT_EQ(platform.names, std::vector<std::string>{"player_data"});
+
+    const auto loaded = Load();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_TRUE(loaded->success);
+    EXPECT_EQ(loaded->record, record);
+}
+
+TEST_F(CloudSaveLoadServiceTest, PlatformFailureAndEmptyCloudAreTold) {
+    platform.success = false;
+    platform.stored = BytesOf(PlayerDataText::Write(PlayerData{}));
+    auto loaded = Load();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_FALSE(loaded->success);
+    EXPECT_FALSE(loaded->record.has_value());
+
+    platform.success = true;
+    platform.stored.clear();
+    loaded = Load();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_TRUE(loaded->success);
+    EXPECT_FALSE(loaded->record.has_value());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CloudSaveLoadServiceTest, UnreadableBytesCountAsAFailedLoad) {
+    const std::vector<Bytes> unreadable = {
+        BytesOf("{\"Coins\":3"),
+        BytesOf("[]"),
+        BytesOf("null"),
+        Bytes{0xff, 0xfe, 0x00, 0x7b},
+        BytesOf("{\"CurrentCharacterId\":\"\xc3\x28\"}"), // invalid UTF-8 inside a string
+    };
+    for (const Bytes& bytes : unreadable) {
+        SCOPED_TRACE(std::string(bytes.begin(), bytes.end()));
+        errors.clear();
+        platform.stored = bytes;
+        const auto loaded = Load();
+        ASSERT_TRUE(loaded.has_value()); // still answered
+        EXPECT_FALSE(loaded->success);
+        EXPECT_FALSE(loaded->record.has_value());
+        EXPECT_EQ(errors.size(), 1u);
+    }
+}
+
+TEST_F(CloudSaveLoadServiceTest, ClearDeletesPlayerDataAndPassesTheResultOn) {
+    std::vector<bool> results;
+    cloud.Clear([&](bool ok) { results.push_back(ok); });
+    platform.success = false;
+    cloud.Clear([&](bool ok) { results.push_back(ok); });
+    cloud.Clear(nullptr);
+    EXPECT_EQ(results, (std::vector<bool>{true, false}));
+    EXPECT_EQ(platform.names, (std::vector<std::string>(3, "player_data")));
+}
+
+} // namespace
