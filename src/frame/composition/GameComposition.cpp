@@ -48,6 +48,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "toolkit/render/MaterialBlockLookup.h"
 #include "toolkit/update/UpdateManager.h"
 
 #include <memory>
@@ -153,6 +154,8 @@ void GameComposition::RegisterGameServices(Scope& game) {
 
 void GameComposition::Install(platform::Engine& engine) {
     toolkit::UpdateManager::Init(engine);
+    // Renderer overrides queued during the frame are applied once, after the UI and before drawing.
+    toolkit::MaterialBlockLookup::Init(engine);
     _rootScope->Build();
     _startupWatch =
         Data::Hub::ShowRainbowPathRoot.Subscribe([this](bool show) { OnShowRainbowPathRoot(show); });
