@@ -3,6 +3,7 @@
 #include "app/FramePacer.h"
 #include "app/GameInstall.h"
 #include "app/ScreenshotWriter.h"
+#include "app/scenes/RenderTestScene.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/backend/sdl_gl/SdlGlBackend.h"
 #include "platform/core/Log.h"
@@ -14,6 +15,7 @@
 #include "platform/sdk/dev/DevSettings.h"
 #include "platform/sdk/games/GamesPlatformSdk.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -77,10 +79,91 @@ struct RunResult {
     bool startupReported = false;
 };
 
-RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& engine, const InstalledGame& game) {
+using StatsClock = std::chrono::steady_clock;
+
+double MillisecondsSince(StatsClock::time_point from) {
+    return std::chrono::duration<double, std::milli>(StatsClock::now() - from).count();
+}
+
+std::string Fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// --stats: once a second the frames per second, the busy time of a frame (before the pacer's
+// sleep) and the last frame's draw calls and triangles; at the end the same over the whole run,
+// with the most draw calls any frame made. Wall-clock time, so it measures, it does not simulate.
+class StatsPrinter {
+public:
+    StatsPrinter(const IBackend& backend, StatsClock::time_point processStart)
+        : _window(dynamic_cast<const platform::SdlGlBackend*>(&backend)), _processStart(processStart) {}
+
+    void FrameDrawn(double busyMs) {
+        const platform::RenderStats drawn = _window ? _window->LastFrameStats() : platform::RenderStats{};
+        if (!_firstDrawn) {
+            // The first frame's start-up cost stays out of the rates.
+            Status("stats: first frame shown after " + Fixed(MillisecondsSince(_processStart), 1) + " ms");
+            _runStart = _secondStart = StatsClock::now();
+            _firstDrawn = true;
+        } else {
+            Add(_second, busyMs, drawn);
+            Add(_total, busyMs, drawn);
+        }
+        if (MillisecondsSince(_secondStart) >= 1000.0) {
+            Status("stats: " + Line(_second, MillisecondsSince(_secondStart)) + " draws=" +
+                   std::to_string(drawn.drawCalls) + " triangles=" + std::to_string(drawn.triangles));
+            _second = Totals{};
+            _secondStart = StatsClock::now();
+        }
+    }
+
+    void Finish() const {
+        if (_total.frames > 0) {
+            Status("stats: run frames=" + std::to_string(_total.frames + 1) + " " +
+                   Line(_total, MillisecondsSince(_runStart)) + " draws_max=" + std::to_string(_total.maxDraws) +
+                   " triangles_max=" + std::to_string(_total.maxTriangles));
+        }
+    }
+
+private:
+    struct Totals {
+        std::int64_t frames = 0; // counted into the sums
+        double busyMs = 0.0;
+        int maxDraws = 0;
+        std::int64_t maxTriangles = 0;
+    };
+
+    static void Add(Totals& t, double busyMs, const platform::RenderStats& drawn) {
+        ++t.frames;
+        t.busyMs += busyMs;
+        t.maxDraws = std::max(t.maxDraws, drawn.drawCalls);
+        t.maxTriangles = std::max(t.maxTriangles, drawn.triangles);
+    }
+
+    static std::string Line(const Totals& t, double elapsedMs) {
+        const double frames = static_cast<double>(std::max<std::int64_t>(t.frames, 1));
+        return "fps=" + Fixed(elapsedMs > 0.0 ? static_cast<double>(t.frames) * 1000.0 / elapsedMs : 0.0, 1) +
+               " frame_ms=" + Fixed(t.busyMs / frames, 2);
+    }
+
+    const platform::SdlGlBackend* _window;
+    StatsClock::time_point _processStart;
+    StatsClock::time_point _runStart;
+    StatsClock::time_point _secondStart;
+    Totals _second;
+    Totals _total;
+    bool _firstDrawn = false;
+};
+
+// game is null for a developer scene, which has no start-up to report.
+RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& engine, const InstalledGame* game,
+                    StatsClock::time_point processStart) {
     const bool simulatedTime = backend.IsHeadless() || options.fixedStep;
     FramePacer pacer;
+    StatsPrinter stats(backend, processStart);
     RunResult result;
+    result.startupReported = game == nullptr;
     while (!g_stopSignal && !(options.frames && result.frames >= *options.frames)) {
         backend.PollEvents();
         if (backend.IsMinimized()) {
@@ -92,6 +175,7 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
         }
         engine.SetPaused(false);
 
+        const auto frameStart = StatsClock::now();
         const float measured = pacer.BeginFrame();
         if (simulatedTime) {
             engine.Step(kFixedStep);
@@ -99,9 +183,9 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
             engine.Step(measured, measured);
         }
         ++result.frames;
-        if (!result.startupReported && game.IsStartupFinished()) {
+        if (!result.startupReported && game->IsStartupFinished()) {
             result.startupReported = true;
-            Status("startup: initialized after " + std::to_string(game.StartupFinishedFrame()) + " frames");
+            Status("startup: initialized after " + std::to_string(game->StartupFinishedFrame()) + " frames");
         }
 
         const bool quitting = platform::Input::QuitRequested() || engine.HasQuit();
@@ -112,6 +196,9 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
                 backend.ReadPixels(image) && ScreenshotWriter::WritePng(image, options.screenshot);
         }
         backend.Present();
+        if (options.stats) {
+            stats.FrameDrawn(MillisecondsSince(frameStart));
+        }
         if (quitting) {
             break;
         }
@@ -119,12 +206,22 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
             pacer.EndFrame();
         }
     }
+    if (options.stats) {
+        stats.Finish();
+    }
     return result;
 }
 
 } // namespace
 
 int GameRunner::Run(const RunnerOptions& options) {
+    const auto processStart = StatsClock::now();
+    if (!options.scene.empty() && options.scene != RenderTestScene::kName) {
+        std::fprintf(stderr, "stopgo: unknown scene '%s' (known: %s)\n", options.scene.c_str(),
+                     std::string(RenderTestScene::kName).c_str());
+        Status("exit: frames=0 level=0 coins=0");
+        return 2;
+    }
     if (options.verbose) {
         platform::Log::SetForceEnabled(true);
     }
@@ -138,6 +235,8 @@ int GameRunner::Run(const RunnerOptions& options) {
     platform::DevSettings::Load(dataDir);
     platform::GamesPlatformSdk::Open(dataDir);
 
+    int level = 0;
+    int coins = 0;
     RunResult result;
     {
         std::unique_ptr<IBackend> backend = CreateBackend(options);
@@ -147,15 +246,25 @@ int GameRunner::Run(const RunnerOptions& options) {
         }
         Engine engine;
         auto render = engine.AddHook(platform::EnginePhase::Render, [&backend] { backend->RenderFrame(); });
-        auto game = std::make_unique<InstalledGame>(engine);
+        // A developer scene replaces the game's composition entirely.
+        std::unique_ptr<InstalledGame> game;
+        if (options.scene.empty()) {
+            game = std::make_unique<InstalledGame>(engine);
+        } else {
+            RenderTestScene::Install();
+        }
         const glm::ivec2 size = backend->WindowSize();
         Status("startup: mode=" + std::string(backend->IsHeadless() ? "headless" : "window") +
                " size=" + std::to_string(size.x) + "x" + std::to_string(size.y) +
                " seed=" + std::to_string(seed) + " data=" + dataDir.string());
 
-        result = RunFrames(options, *backend, engine, *game);
+        result = RunFrames(options, *backend, engine, game.get(), processStart);
 
         engine.Quit();
+        if (game) {
+            level = game->CurrentLevel();
+            coins = game->Coins();
+        }
         game.reset();
         platform::Prefs::Close();
         // Scene objects go before the engine and the window they were drawn in.
@@ -175,7 +284,8 @@ int GameRunner::Run(const RunnerOptions& options) {
             code = 1;
         }
     }
-    Status("exit: frames=" + std::to_string(result.frames));
+    Status("exit: frames=" + std::to_string(result.frames) + " level=" + std::to_string(level) +
+           " coins=" + std::to_string(coins));
     return code;
 }
 

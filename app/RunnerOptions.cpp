@@ -45,14 +45,15 @@ std::optional<RunnerOptions> RunnerOptions::Parse(std::span<const std::string_vi
             return !inlineValue;
         };
 
-        if (flag == "--headless" || flag == "--fixed-step" || flag == "--verbose" || flag == "--help" ||
-            flag == "-h") {
+        if (flag == "--headless" || flag == "--fixed-step" || flag == "--verbose" || flag == "--stats" ||
+            flag == "--help" || flag == "-h") {
             if (!noValue()) {
                 return std::nullopt;
             }
             bool& target = flag == "--headless"     ? options.headless
                            : flag == "--fixed-step" ? options.fixedStep
                            : flag == "--verbose"    ? options.verbose
+                           : flag == "--stats"      ? options.stats
                                                     : options.help;
             target = true;
         } else if (flag == "--frames") {
@@ -77,6 +78,16 @@ std::optional<RunnerOptions> RunnerOptions::Parse(std::span<const std::string_vi
                 return std::nullopt;
             }
             options.seed = seed;
+        } else if (flag == "--scene") {
+            auto text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            if (text->empty()) {
+                error = "--scene needs a scene name";
+                return std::nullopt;
+            }
+            options.scene = std::string(*text);
         } else if (flag == "--data-dir" || flag == "--screenshot") {
             auto text = value();
             if (!text) {
@@ -104,6 +115,8 @@ std::string_view RunnerOptions::Usage() {
            "  --seed N           seed of the game's random source, to replay a run\n"
            "  --fixed-step       step the window by 1/60 s per frame, as headless does\n"
            "  --screenshot FILE  write the last drawn frame to FILE as PNG (needs a window)\n"
+           "  --scene NAME       run a developer scene instead of the game (render-test)\n"
+           "  --stats            print frames per second, draw calls and triangles each second\n"
            "  --verbose          keep the log on\n"
            "  --help             show this text\n";
 }

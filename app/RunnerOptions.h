@@ -19,6 +19,8 @@ struct RunnerOptions {
     bool fixedStep = false;             // the window steps 1/60 s too, for replays and screenshots
     std::filesystem::path screenshot;   // PNG of the last drawn frame; empty: none
     bool verbose = false;               // keep the log on even where the game switches it off
+    std::string scene;                  // a developer scene to run instead of the game; empty: the game
+    bool stats = false;                 // print frames per second, draw calls and triangles each second
     bool help = false;
 
     // Reads the arguments after the program name. nullopt, with a one-line reason in error, for an

@@ -15,8 +15,8 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 last=$(printf '%s\n' "$output" | tail -n 1)
-if [ "$last" != "exit: frames=$frames" ]; then
-  echo "headless-smoke: last line is '$last', expected 'exit: frames=$frames'" >&2
+if ! printf '%s\n' "$last" | grep -Eq "^exit: frames=$frames level=[0-9]+ coins=[0-9]+$"; then
+  echo "headless-smoke: last line is '$last', expected 'exit: frames=$frames level=<n> coins=<n>'" >&2
   exit 1
 fi
 if ! printf '%s\n' "$output" | grep -Eq '^startup: initialized after [0-9]+ frames$'; then

@@ -2,12 +2,14 @@
 
 #include "platform/render/Mesh.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace stopgo::platform {
 
-// The GPU copy of a Mesh: positions at attribute 0, normals at 1 (a constant up normal when the
-// mesh has none), 32-bit indices. Upload again when the mesh's version changes.
+// The GPU copy of a Mesh at the GlVertexLayout locations: positions, normals (up when the mesh has
+// none), UVs (0 when none) and vertex colours (white when none), 32-bit indices.
+// Upload again when the mesh's version changes. Needs a current GL context for its whole life.
 class GlMesh {
 public:
     GlMesh() = default;
@@ -16,14 +18,16 @@ public:
     GlMesh& operator=(const GlMesh&) = delete;
 
     void Upload(const Mesh& mesh);
-    void Draw() const;
     std::uint64_t UploadedVersion() const { return _version; }
+    int IndexCount() const { return _indexCount; }
+
+    // Draws instanceCount copies whose MeshInstance values start byteOffset bytes into
+    // instanceBuffer (a GL_ARRAY_BUFFER name).
+    void DrawInstanced(unsigned int instanceBuffer, std::size_t byteOffset, int instanceCount) const;
 
 private:
     unsigned int _vao = 0;
-    unsigned int _positions = 0;
-    unsigned int _normals = 0;
-    unsigned int _indices = 0;
+    unsigned int _buffers[5] = {0, 0, 0, 0, 0}; // positions, normals, uvs, colours, indices
     int _indexCount = 0;
     std::uint64_t _version = 0;
 };

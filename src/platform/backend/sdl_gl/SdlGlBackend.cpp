@@ -1,9 +1,8 @@
 #include "platform/backend/sdl_gl/SdlGlBackend.h"
 
-#include "platform/backend/sdl_gl/SkyPass.h"
-#include "platform/backend/sdl_gl/TestMeshPass.h"
+#include "platform/backend/sdl_gl/PortraitFraming.h"
+#include "platform/backend/sdl_gl/ScenePass.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -19,8 +18,8 @@ namespace stopgo::platform {
 
 namespace {
 
-constexpr glm::vec3 kSkyZenith{0.29f, 0.56f, 0.90f};
-constexpr glm::vec3 kSkyHorizon{0.82f, 0.91f, 0.98f};
+// Beside the game's rect when the window is not portrait.
+constexpr glm::vec3 kBarColor{0.06f, 0.07f, 0.10f};
 
 void LogSdlError(std::string_view what) {
     Log::Error("[Backend] " + std::string(what) + ": " + SDL_GetError());
@@ -47,10 +46,20 @@ bool SdlGlBackend::Init() {
     }
     _sdlStarted = true;
 
-    const bool created = _settings.multisamples > 0 && CreateWindowAndContext(_settings.multisamples);
-    if (!created && !CreateWindowAndContext(0)) {
-        Shutdown();
-        return false;
+    // On X11, EGL brings Mesa up about 100 ms sooner than GLX; a display without EGL gets GLX.
+    // (An SDL_VIDEO_X11_FORCE_EGL environment variable overrides this choice.)
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    auto open = [this](bool lastTry) {
+        return (_settings.multisamples > 0 && CreateWindowAndContext(_settings.multisamples, false)) ||
+               CreateWindowAndContext(0, lastTry);
+    };
+    const bool triedEgl = SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) == SDL_TRUE;
+    if (!open(!triedEgl)) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        if (!triedEgl || !open(true)) {
+            Shutdown();
+            return false;
+        }
     }
     if (epoxy_gl_version() < 33) {
         Log::Error("[Backend] OpenGL 3.3 is needed, the context has " + std::to_string(epoxy_gl_version()));
@@ -64,21 +73,21 @@ bool SdlGlBackend::Init() {
         glEnable(GL_MULTISAMPLE);
     }
 
-    // A pass that fails to build has logged why and draws nothing; the window still runs.
-    _sky = std::make_unique<SkyPass>();
-    _sky->Init();
-    _testMesh = std::make_unique<TestMeshPass>();
-    _testMesh->Init();
+    // A pass that fails to build has logged why and draws only the sky; the window still runs.
+    _scene = std::make_unique<ScenePass>();
+    _scene->Init();
 
     RefreshDrawableSize();
     Log::Info("[Backend] window " + std::to_string(_drawableSize.x) + "x" + std::to_string(_drawableSize.y) +
               ", OpenGL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
               std::to_string(_multisamples) + "x multisampling");
     Device::SetUrlOpener([](std::string_view url) { return SDL_OpenURL(std::string(url).c_str()) == 0; });
+    // Sound is optional: without a device the game runs silent (logged once by Open).
+    _audio.Open();
     return true;
 }
 
-bool SdlGlBackend::CreateWindowAndContext(int multisamples) {
+bool SdlGlBackend::CreateWindowAndContext(int multisamples, bool lastTry) {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -92,15 +101,15 @@ bool SdlGlBackend::CreateWindowAndContext(int multisamples) {
                                _settings.size.x, _settings.size.y,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) {
-        // Without multisampling this is the last try, so only then is it an error.
-        multisamples > 0 ? Log::Info(std::string("[Backend] no multisampled window: ") + SDL_GetError())
-                         : LogSdlError("the window could not be created");
+        // Only the last try is an error; the earlier ones fall back.
+        lastTry ? LogSdlError("the window could not be created")
+                : Log::Info(std::string("[Backend] no window with these settings: ") + SDL_GetError());
         return false;
     }
     _context = SDL_GL_CreateContext(_window);
     if (!_context) {
-        multisamples > 0 ? Log::Info(std::string("[Backend] no multisampled context: ") + SDL_GetError())
-                         : LogSdlError("no OpenGL 3.3 core context");
+        lastTry ? LogSdlError("no OpenGL 3.3 core context")
+                : Log::Info(std::string("[Backend] no context with these settings: ") + SDL_GetError());
         SDL_DestroyWindow(_window);
         _window = nullptr;
         return false;
@@ -113,10 +122,10 @@ bool SdlGlBackend::CreateWindowAndContext(int multisamples) {
 }
 
 void SdlGlBackend::Shutdown() {
+    _audio.Close();
     if (_context) {
         SDL_GL_MakeCurrent(_window, _context);
-        _sky.reset();
-        _testMesh.reset();
+        _scene.reset();
         SDL_GL_DeleteContext(_context);
         _context = nullptr;
         Device::SetUrlOpener(nullptr);
@@ -147,10 +156,10 @@ void SdlGlBackend::HandleEvent(const SDL_Event& event) {
         HandleWindowEvent(event);
         break;
     case SDL_APP_WILLENTERBACKGROUND:
-        _minimized = true;
+        SetMinimized(true);
         break;
     case SDL_APP_DIDENTERFOREGROUND:
-        _minimized = false;
+        SetMinimized(false);
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
@@ -172,16 +181,13 @@ void SdlGlBackend::HandleEvent(const SDL_Event& event) {
         break;
     // Finger positions are fractions of the window.
     case SDL_FINGERDOWN:
-        _pointer.FingerDown(event.tfinger.fingerId,
-                            glm::vec2(event.tfinger.x, event.tfinger.y) * glm::vec2(_drawableSize));
+        _pointer.FingerDown(event.tfinger.fingerId, FingerToPixels(event.tfinger.x, event.tfinger.y));
         break;
     case SDL_FINGERMOTION:
-        _pointer.FingerMove(event.tfinger.fingerId,
-                            glm::vec2(event.tfinger.x, event.tfinger.y) * glm::vec2(_drawableSize));
+        _pointer.FingerMove(event.tfinger.fingerId, FingerToPixels(event.tfinger.x, event.tfinger.y));
         break;
     case SDL_FINGERUP:
-        _pointer.FingerUp(event.tfinger.fingerId,
-                          glm::vec2(event.tfinger.x, event.tfinger.y) * glm::vec2(_drawableSize));
+        _pointer.FingerUp(event.tfinger.fingerId, FingerToPixels(event.tfinger.x, event.tfinger.y));
         break;
     default:
         break;
@@ -198,12 +204,16 @@ void SdlGlBackend::HandleWindowEvent(const SDL_Event& event) {
         Input::QueueFocusChanged(false);
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
-        _minimized = true;
+        SetMinimized(true);
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-        _minimized = false;
+        SetMinimized(false);
         RefreshDrawableSize();
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        // The one window closing is the app quitting, through the engine's quit like SDL_QUIT.
+        Input::QueueQuit();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         RefreshDrawableSize();
@@ -225,13 +235,23 @@ void SdlGlBackend::RefreshDrawableSize() {
     }
     _drawableSize = {width, height};
     _windowUnits = {std::max(unitsX, 1), std::max(unitsY, 1)};
-    Device::SetScreenSize(width, height);
-    Camera::SetScreenSize(width, height);
+    _gameRect = PortraitFraming::GameRect(_drawableSize);
+    Device::SetScreenSize(_gameRect.z, _gameRect.w);
+    Camera::SetScreenSize(_gameRect.z, _gameRect.w);
 }
 
 glm::vec2 SdlGlBackend::ToPixels(float windowX, float windowY) const {
     const glm::vec2 scale = glm::vec2(_drawableSize) / glm::vec2(glm::max(_windowUnits, glm::ivec2(1)));
-    return glm::vec2(windowX, windowY) * scale;
+    return glm::vec2(windowX, windowY) * scale - glm::vec2(_gameRect.x, _gameRect.y);
+}
+
+glm::vec2 SdlGlBackend::FingerToPixels(float fractionX, float fractionY) const {
+    return glm::vec2(fractionX, fractionY) * glm::vec2(_drawableSize) - glm::vec2(_gameRect.x, _gameRect.y);
+}
+
+void SdlGlBackend::SetMinimized(bool minimized) {
+    _minimized = minimized;
+    _audio.SetPaused(minimized);
 }
 
 void SdlGlBackend::RenderFrame() {
@@ -239,12 +259,14 @@ void SdlGlBackend::RenderFrame() {
     if (!_context || _minimized || _drawableSize.x <= 0 || _drawableSize.y <= 0) {
         return;
     }
+    _stats = RenderStats{};
+    glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, _drawableSize.x, _drawableSize.y);
-    glClearColor(kSkyHorizon.x, kSkyHorizon.y, kSkyHorizon.z, 1.f);
+    glClearColor(kBarColor.x, kBarColor.y, kBarColor.z, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    _sky->Draw(kSkyZenith, kSkyHorizon);
-    const float aspect = static_cast<float>(_drawableSize.x) / static_cast<float>(_drawableSize.y);
-    _testMesh->Draw(aspect, Time::UnscaledTimeSinceStart());
+    // GL counts rows from the bottom.
+    const glm::ivec4 rect(_gameRect.x, _drawableSize.y - _gameRect.y - _gameRect.w, _gameRect.z, _gameRect.w);
+    _scene->Draw(rect, _stats);
     _frameDrawn = true;
 }
 
@@ -262,15 +284,16 @@ bool SdlGlBackend::ReadPixels(FrameImage& out) {
         Log::Error("[Backend] no drawn frame to read; read the pixels after RenderFrame and before Present");
         return false;
     }
-    const int width = _drawableSize.x;
-    const int height = _drawableSize.y;
+    const int width = _gameRect.z;
+    const int height = _gameRect.w;
     const auto rowBytes = static_cast<std::size_t>(width) * 4;
     std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(height));
     while (glGetError() != GL_NO_ERROR) {
     }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(_gameRect.x, _drawableSize.y - _gameRect.y - height, width, height, GL_RGBA,
+                 GL_UNSIGNED_BYTE, bottomUp.data());
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         Log::Error("[Backend] reading the frame failed with GL error " + std::to_string(error));
         return false;

@@ -12,7 +12,8 @@ out float vHeight;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vHeight = corner.y;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+    // On the far plane: drawn after the opaque scene with a depth test, it fills only what is left.
+    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
@@ -51,7 +52,9 @@ void SkyPass::Draw(glm::vec3 zenith, glm::vec3 horizon) const {
     if (!_program.IsValid()) {
         return;
     }
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     _program.Use();
@@ -61,6 +64,7 @@ void SkyPass::Draw(glm::vec3 zenith, glm::vec3 horizon) const {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 } // namespace stopgo::platform

@@ -7,7 +7,8 @@
 namespace stopgo::platform {
 
 // The background: a vertical gradient from the horizon colour (bottom) to the zenith colour (top),
-// one full-screen triangle drawn without depth.
+// one full-screen triangle on the far plane. Drawn after the opaque scene (depth test less-or-equal,
+// no depth write), so it shades only the pixels nothing covers.
 class SkyPass {
 public:
     SkyPass() = default;
