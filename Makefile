@@ -22,7 +22,7 @@ fuzz: deps
 
 play: release
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./build/release/app/stopgo $(ARGS); \
-	else ./build/release/app/stopgo --headless $(ARGS); fi
+	else ./build/release/app/stopgo --headless --autoplay --levels 3 $(ARGS); fi
 
 test: release asan fuzz
 	ctest --preset release

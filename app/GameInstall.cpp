@@ -1,7 +1,14 @@
 #include "app/GameInstall.h"
 
 #include "frame/composition/GameComposition.h"
+#include "features/characters/CharactersInstaller.h"
+#include "gameplay/composition/GameplayInstaller.h"
+#include "gameplay/player/PlayerSceneInstaller.h"
 #include "integration/platformservices/GamesPlatformServices.h"
+#include "ui/composition/UIComposition.h"
+#include "ui/composition/UITemplates.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace stopgo::app {
 
@@ -9,8 +16,23 @@ namespace {
 // What the layers above the frame bring to the composition.
 frame::GameComposition::LayerHooks GameLayers() {
     frame::GameComposition::LayerHooks hooks;
+    hooks.registerLoadingOverlay = [](platform::di::Scope& root) { ui::UIComposition::RegisterLoadingOverlay(root); };
+    hooks.registerConnectivity = [](platform::di::Scope& root) { ui::UIComposition::RegisterConnectivity(root); };
+    hooks.registerSaveConflictOverlay = [](platform::di::Scope& root) {
+        ui::UIComposition::RegisterSaveConflictOverlay(root);
+    };
     hooks.registerPlatformServices = [](platform::di::Scope& root) {
         integration::GamesPlatformServices::Register(root);
+    };
+    hooks.registerGameServices = [](platform::di::Scope& game) {
+        // The UI roots, factories and UIService come first in the game scope.
+        ui::UIComposition::ConfigureGameScope(game);
+        features::CharactersInstaller::RegisterGameSceneServices(game);
+        gameplay::GameplayInstaller::RegisterGameSceneServices(game);
+    };
+    hooks.buildGameScene = [](platform::Scene& scene) {
+        gameplay::GameplayInstaller::BuildGameSceneObjects(scene);
+        gameplay::PlayerSceneInstaller::BuildGameSceneObjects(*scene.InjectionScope());
     };
     return hooks;
 }
@@ -18,6 +40,8 @@ frame::GameComposition::LayerHooks GameLayers() {
 
 InstalledGame::InstalledGame(platform::Engine& engine)
     : _composition(std::make_unique<frame::GameComposition>(GameLayers())) {
+    features::CharactersInstaller::RegisterTemplates();
+    ui::UITemplates::RegisterAll();
     _composition->Install(engine);
 }
 

@@ -1,6 +1,8 @@
 #include "app/GameRunner.h"
 
 #include "app/FramePacer.h"
+#include "app/autoplay/Autoplayer.h"
+#include "ui/service/UIService.h"
 #include "app/GameInstall.h"
 #include "app/ScreenshotWriter.h"
 #include "app/scenes/RenderTestScene.h"
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -164,6 +167,13 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
     StatsPrinter stats(backend, processStart);
     RunResult result;
     result.startupReported = game == nullptr;
+    // Each screen shown is a status line, so runs can be followed without a window.
+    auto screenLines = ui::UIService::ScreenShown().Add(
+        [](types::EScreenType type) { Status("screen: " + std::string(types::NameOf(type))); });
+    std::optional<Autoplayer> autoplayer;
+    if (options.autoplay && game) {
+        autoplayer.emplace(options.levels, [](const std::string& line) { Status(line); });
+    }
     while (!g_stopSignal && !(options.frames && result.frames >= *options.frames)) {
         backend.PollEvents();
         if (backend.IsMinimized()) {
@@ -177,6 +187,9 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
 
         const auto frameStart = StatsClock::now();
         const float measured = pacer.BeginFrame();
+        if (autoplayer && result.startupReported) {
+            autoplayer->BeforeStep();
+        }
         if (simulatedTime) {
             engine.Step(kFixedStep);
         } else {
@@ -188,6 +201,10 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
             Status("startup: initialized after " + std::to_string(game->StartupFinishedFrame()) + " frames");
         }
 
+        if (autoplayer && autoplayer->Finished()) {
+            Status(autoplayer->Summary());
+            engine.Quit();
+        }
         const bool quitting = platform::Input::QuitRequested() || engine.HasQuit();
         const bool last = quitting || (options.frames && result.frames >= *options.frames);
         if (last && !options.screenshot.empty()) {

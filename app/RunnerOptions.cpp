@@ -46,7 +46,7 @@ std::optional<RunnerOptions> RunnerOptions::Parse(std::span<const std::string_vi
         };
 
         if (flag == "--headless" || flag == "--fixed-step" || flag == "--verbose" || flag == "--stats" ||
-            flag == "--help" || flag == "-h") {
+            flag == "--autoplay" || flag == "--help" || flag == "-h") {
             if (!noValue()) {
                 return std::nullopt;
             }
@@ -54,6 +54,7 @@ std::optional<RunnerOptions> RunnerOptions::Parse(std::span<const std::string_vi
                            : flag == "--fixed-step" ? options.fixedStep
                            : flag == "--verbose"    ? options.verbose
                            : flag == "--stats"      ? options.stats
+                           : flag == "--autoplay"   ? options.autoplay
                                                     : options.help;
             target = true;
         } else if (flag == "--frames") {
@@ -67,6 +68,17 @@ std::optional<RunnerOptions> RunnerOptions::Parse(std::span<const std::string_vi
                 return std::nullopt;
             }
             options.frames = frames;
+        } else if (flag == "--levels") {
+            auto text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            auto levels = ParseNumber<int>(*text);
+            if (!levels || *levels <= 0) {
+                error = "--levels needs a whole number above 0, not '" + std::string(*text) + "'";
+                return std::nullopt;
+            }
+            options.levels = *levels;
         } else if (flag == "--seed") {
             auto text = value();
             if (!text) {
@@ -117,6 +129,8 @@ std::string_view RunnerOptions::Usage() {
            "  --screenshot FILE  write the last drawn frame to FILE as PNG (needs a window)\n"
            "  --scene NAME       run a developer scene instead of the game (render-test)\n"
            "  --stats            print frames per second, draw calls and triangles each second\n"
+           "  --autoplay         play levels automatically after start-up, then stop\n"
+           "  --levels N         how many levels --autoplay plays (default 5)\n"
            "  --verbose          keep the log on\n"
            "  --help             show this text\n";
 }

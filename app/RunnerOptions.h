@@ -21,6 +21,8 @@ struct RunnerOptions {
     bool verbose = false;               // keep the log on even where the game switches it off
     std::string scene;                  // a developer scene to run instead of the game; empty: the game
     bool stats = false;                 // print frames per second, draw calls and triangles each second
+    bool autoplay = false;              // the autoplayer plays levels after start-up, then the run ends
+    int levels = 5;                     // how many levels the autoplayer plays (> 0)
     bool help = false;
 
     // Reads the arguments after the program name. nullopt, with a one-line reason in error, for an

@@ -2,6 +2,8 @@
 
 #include "frame/bootstrap/ApplicationInitializer.h"
 #include "frame/bootstrap/GameEntryPoint.h"
+#include "frame/connectivity/SceneLoadService.h"
+#include "frame/connectivity/TimeService.h"
 #include "frame/composition/GameLifetimeScope.h"
 #include "frame/hub/Hub.h"
 #include "frame/notifications/ILocalNotificationService.h"
@@ -62,6 +64,13 @@ using platform::di::Scope;
 template <class Impl, class I> void RegisterAs(Scope& scope) {
     scope.Register<Impl>([](Scope&) { return std::make_unique<Impl>(); }).template As<I>();
 }
+
+// The frame's stand-in for I, unless an upper layer has registered the real service.
+template <class Impl, class I> void RegisterStandIn(Scope& scope) {
+    if (!scope.IsRegistered<I>()) {
+        RegisterAs<Impl, I>(scope);
+    }
+}
 } // namespace
 
 GameComposition::GameComposition(LayerHooks hooks)
@@ -84,10 +93,18 @@ GameComposition::~GameComposition() {
 void GameComposition::RegisterRootServices() {
     Scope& root = *_rootScope;
     RegisterAs<StaticDataService, IStaticDataService>(root);
-    // time service: joins with the connectivity services
-    RegisterAs<StandInLoadingOverlayService, ILoadingOverlayService>(root);
-    RegisterAs<StandInInternetCheckingService, IInternetCheckingService>(root); // with its waiting screen
-    // scene loading: joins with the connectivity services
+    root.Register<TimeService>();
+    if (_hooks.registerLoadingOverlay) {
+        _hooks.registerLoadingOverlay(root);
+    } else {
+        RegisterAs<StandInLoadingOverlayService, ILoadingOverlayService>(root);
+    }
+    if (_hooks.registerConnectivity) {
+        _hooks.registerConnectivity(root); // with its waiting screen
+    } else {
+        RegisterAs<StandInInternetCheckingService, IInternetCheckingService>(root);
+    }
+    root.Register<SceneLoadService>();
     root.Register<RemoteConfigProvider>(
             [](Scope& s) { return std::make_unique<RemoteConfigProvider>(s.Resolve<IStaticDataService>()); })
         .As<IRemoteConfigProvider>();
@@ -98,8 +115,11 @@ void GameComposition::RegisterRootServices() {
         RegisterAs<NullAchievementsService, IPlatformAchievementsService>(root);
         RegisterAs<NullCloudSaveService, IPlatformCloudSaveService>(root);
     }
-    // The save-conflict choice waits for an answer until the UI's overlay replaces this stand-in.
-    RegisterAs<PendingSaveConflictOverlayService, ISaveConflictOverlayService>(root);
+    if (_hooks.registerSaveConflictOverlay) {
+        _hooks.registerSaveConflictOverlay(root);
+    } else {
+        RegisterAs<PendingSaveConflictOverlayService, ISaveConflictOverlayService>(root);
+    }
     root.Register<LocalSaveLoadService>([](Scope&) { return std::make_unique<LocalSaveLoadService>(); });
     root.Register<CloudSaveLoadService>([](Scope& s) {
         return std::make_unique<CloudSaveLoadService>(s.Resolve<IPlatformCloudSaveService>());
@@ -131,25 +151,26 @@ void GameComposition::RegisterRootServices() {
 }
 
 void GameComposition::RegisterGameServices(Scope& game) {
-    // UI roots and factories join with the UI layer.
-    RegisterAs<StandInUIService, IUIService>(game);
-    RegisterAs<InitOnlyStandIn<ICharacterService>, ICharacterService>(game);
-    RegisterAs<InitOnlyStandIn<IAchievementsService>, IAchievementsService>(game);
-    RegisterAs<InitOnlyStandIn<IDailyRewardsService>, IDailyRewardsService>(game);
-    RegisterAs<InitOnlyStandIn<IDailyRewardsNotificationService>, IDailyRewardsNotificationService>(game);
-    RegisterAs<InitOnlyStandIn<IDailyMissionsService>, IDailyMissionsService>(game);
-    RegisterAs<StandInDailyMissionsNotificationService, IDailyMissionsNotificationService>(game);
-    RegisterAs<InitOnlyStandIn<IRainbowWheelService>, IRainbowWheelService>(game);
-    RegisterAs<InitOnlyStandIn<IRainbowWheelNotificationService>, IRainbowWheelNotificationService>(game);
-    RegisterAs<InitOnlyStandIn<IBonusLevelsService>, IBonusLevelsService>(game);
-    RegisterAs<InitOnlyStandIn<IChallengeLevelsService>, IChallengeLevelsService>(game);
-    // challenge level factory, camera, player factory and provider, level timers: join with gameplay
-    RegisterAs<StandInDebugOptionsGameService, IDebugOptionsGameService>(game);
-    RegisterAs<StandInPromptFlowService, IPromptFlowService>(game);
-    RegisterAs<InitOnlyStandIn<IRateUsService>, IRateUsService>(game);
+    // The upper layers' services first; the frame fills what they do not provide yet.
     if (_hooks.registerGameServices) {
         _hooks.registerGameServices(game);
     }
+    // UI roots and factories join with the UI layer.
+    RegisterStandIn<StandInUIService, IUIService>(game);
+    RegisterStandIn<InitOnlyStandIn<ICharacterService>, ICharacterService>(game);
+    RegisterStandIn<InitOnlyStandIn<IAchievementsService>, IAchievementsService>(game);
+    RegisterStandIn<InitOnlyStandIn<IDailyRewardsService>, IDailyRewardsService>(game);
+    RegisterStandIn<InitOnlyStandIn<IDailyRewardsNotificationService>, IDailyRewardsNotificationService>(game);
+    RegisterStandIn<InitOnlyStandIn<IDailyMissionsService>, IDailyMissionsService>(game);
+    RegisterStandIn<StandInDailyMissionsNotificationService, IDailyMissionsNotificationService>(game);
+    RegisterStandIn<InitOnlyStandIn<IRainbowWheelService>, IRainbowWheelService>(game);
+    RegisterStandIn<InitOnlyStandIn<IRainbowWheelNotificationService>, IRainbowWheelNotificationService>(game);
+    RegisterStandIn<InitOnlyStandIn<IBonusLevelsService>, IBonusLevelsService>(game);
+    RegisterStandIn<InitOnlyStandIn<IChallengeLevelsService>, IChallengeLevelsService>(game);
+    // challenge level factory, camera, player factory and provider, level timers: join with gameplay
+    RegisterStandIn<StandInDebugOptionsGameService, IDebugOptionsGameService>(game);
+    RegisterStandIn<StandInPromptFlowService, IPromptFlowService>(game);
+    RegisterStandIn<InitOnlyStandIn<IRateUsService>, IRateUsService>(game);
 }
 
 void GameComposition::Install(platform::Engine& engine) {

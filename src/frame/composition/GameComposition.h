@@ -24,8 +24,13 @@ public:
     // What the layers above the frame add to the two scopes and the game scene; the composition calls
     // each at its place in the registration order. An empty hook leaves the frame's own default.
     struct LayerHooks {
+        // The overlays and the connectivity watch with its waiting screen; default: the stand-ins.
+        std::function<void(platform::di::Scope& root)> registerLoadingOverlay;
+        std::function<void(platform::di::Scope& root)> registerConnectivity;
         // The games-platform services (sign-in, achievements, cloud save); default: the Null ones.
         std::function<void(platform::di::Scope& root)> registerPlatformServices;
+        // The save-conflict overlay; default: a choice that waits until something answers it.
+        std::function<void(platform::di::Scope& root)> registerSaveConflictOverlay;
         // Game-scene services of gameplay, features and UI, after the frame's own.
         std::function<void(platform::di::Scope& game)> registerGameServices;
         // Scene objects of the upper layers (the game manager, the level, the UI roots).

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Window screenshot under a virtual X server with Mesa's software renderer: the game draws 30 frames
+# Window screenshot under a virtual X server with Mesa's software renderer: the game draws 150 frames
 # into its 540x960 window and writes the last one; the checker then looks at the picture.
 #     window-screenshot.sh STOPGO CHECKER OUTPUT.png
 # Exits 77 (skipped) when xvfb-run is missing.
@@ -15,7 +15,7 @@ rm -f "$shot"
 # No real display may leak in: the run must use the virtual one.
 env -u WAYLAND_DISPLAY LIBGL_ALWAYS_SOFTWARE=1 \
   xvfb-run -a -s "-screen 0 720x1280x24" \
-  "$stopgo" --frames 30 --fixed-step --seed 1 --data-dir "$data" --screenshot "$shot"
+  "$stopgo" --frames 150 --fixed-step --seed 1 --data-dir "$data" --screenshot "$shot"
 status=$?
 if [ "$status" -ne 0 ]; then
   echo "window-screenshot: stopgo exited with $status" >&2

@@ -1,0 +1,38 @@
+#include "gameplay/actors/Train.h"
+
+#include "platform/scene/GameObject.h"
+
+namespace stopgo::gameplay {
+
+std::optional<std::string> Train::GetParams() const {
+    TrainParams params = _params;
+    if (auto* trigger = _trigger.Get()) {
+        params.TriggerPosition = trigger->GetTransform().LocalPosition();
+        params.TriggerAngles = trigger->GetTransform().LocalEulerAngles();
+    }
+    return params.ToText();
+}
+
+bool Train::SetParams(std::string_view objectParams, std::string* problem) {
+    if (objectParams.empty()) {
+        return true;
+    }
+    auto params = TrainParams::Parse(objectParams, _params, problem);
+    if (!params) {
+        return false;
+    }
+    _params = *params;
+    if (auto* trigger = _trigger.Get()) {
+        trigger->GetTransform().SetLocalPosition(_params.TriggerPosition);
+        trigger->GetTransform().SetLocalEulerAngles(_params.TriggerAngles);
+    }
+    if (auto why = _params.Problem()) {
+        if (problem != nullptr) {
+            *problem = *why;
+        }
+        return false;
+    }
+    return true;
+}
+
+} // namespace stopgo::gameplay

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/scene/Object.h"
+
+#include <vector>
+
+namespace stopgo::gameplay {
+
+class ObstacleGeneric;
+
+// Class-level memory of the running level's obstacles that a restart must show again: those
+// destroyed in god mode and those hidden after a continued hit, in the order they went. Holds weak
+// references, so an obstacle destroyed with its level is simply skipped.
+class LevelObstacles {
+public:
+    static const std::vector<platform::Ref<ObstacleGeneric>>& All();
+    static const std::vector<platform::Ref<ObstacleGeneric>>& Hidden();
+    static void Add(ObstacleGeneric& obstacle);
+    static void Remove(ObstacleGeneric& obstacle);
+    // The obstacle's Destroy(), remembered as hidden (god mode).
+    static void Destroy(ObstacleGeneric& obstacle);
+    // The obstacle's Hide(), remembered as hidden (continue after a hit).
+    static void Hide(ObstacleGeneric& obstacle);
+    // Show() on every remembered obstacle in the order they went, then forgets them.
+    static void ShowHiddenObstacles();
+    static void Stop();
+    static void Play();
+    static void Clear();
+};
+
+} // namespace stopgo::gameplay

@@ -1,0 +1,62 @@
+#include "gameplay/obstacles/ObstacleGeneric.h"
+
+#include "gameplay/flow/GameStateMachine.h"
+#include "gameplay/obstacles/ObstacleParamsReader.h"
+
+namespace stopgo::gameplay {
+
+void ObstacleGeneric::Awake() {
+    _stateChanged = GameStateMachine::StateChanged.Subscribe(
+        [this](types::GameStateType state) { OnStateChanged(state); });
+}
+
+void ObstacleGeneric::OnDestroy() {
+    _stateChanged.Dispose();
+}
+
+void ObstacleGeneric::OnStateChanged(types::GameStateType state) {
+    // The object's own flag: an obstacle switched off in the level file stays still.
+    if (!GetGameObject().ActiveSelf()) {
+        return;
+    }
+    if (state == types::GameStateType::Launch) {
+        Play();
+    } else if (state == types::GameStateType::Start) {
+        Stop();
+    }
+}
+
+void ObstacleGeneric::SetPartsActive(bool active) {
+    for (const auto& part : _partsToHide) {
+        if (auto* object = part.Get()) {
+            object->SetActive(active);
+        }
+    }
+}
+
+void ObstacleGeneric::Destroy() {
+    SetPartsActive(false);
+    Stop();
+}
+
+void ObstacleGeneric::Show() {
+    SetPartsActive(true);
+}
+
+void ObstacleGeneric::Hide() {
+    SetPartsActive(false);
+    Stop();
+}
+
+bool ObstacleGeneric::SetParams(std::string_view, std::string*) {
+    return true;
+}
+
+bool ObstacleGeneric::Finish(const ObstacleParamsReader& reader, std::string* problem) {
+    if (reader.Failed() && problem != nullptr) {
+        *problem = reader.Error();
+    }
+    return !reader.Failed();
+}
+
+} // namespace stopgo::gameplay

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "gameplay/obstacles/ObstacleGeneric.h"
+#include "platform/scene/Transform.h"
+
+#include <glm/vec3.hpp>
+
+namespace stopgo::gameplay {
+
+// A part that turns step by step with pauses (pendulums, barrier arms).
+// Parameter text: rotationDuration;rotateAngle.x;rotateAngle.y;rotateAngle.z;waitTime ("1;0;0;0;1").
+class ObstacleType3 : public ObstacleGeneric {
+public:
+    void SetObstacleTransform(platform::Transform& part) { _obstacleTransform = &part; }
+    platform::Transform* ObstacleTransform() const { return _obstacleTransform.Get(); }
+    float RotationDuration() const { return _rotationDuration; }
+    float WaitTime() const { return _waitTime; }
+    glm::vec3 RotateAngle() const { return _rotateAngle; }
+
+    std::optional<std::string> GetParams() const override;
+    bool SetParams(std::string_view obstacleParams, std::string* problem = nullptr) override;
+
+private:
+    platform::Ref<platform::Transform> _obstacleTransform;
+    float _rotationDuration = 1.f;
+    float _waitTime = 1.f;
+    glm::vec3 _rotateAngle{0.f};
+};
+
+} // namespace stopgo::gameplay

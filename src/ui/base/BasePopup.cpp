@@ -1,0 +1,115 @@
+#include "ui/base/BasePopup.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
+
+#include <utility>
+
+namespace stopgo::ui {
+
+using namespace platform;
+
+void BasePopup::Show() {
+    _isVisible = true;
+    DoFadeIn();
+}
+
+void BasePopup::Hide() {
+    _isVisible = false;
+    DoFadeOut();
+}
+
+void BasePopup::DoFadeIn() {
+    GetGameObject().SetActive(true);
+    SetAlpha(0.f);
+    if (auto* group = _cg.Get()) {
+        group->SetInteractable(true);
+    }
+    // The close fade too: a popup shown again while it fades out stays open.
+    _fadeOut.Kill();
+    _fadeIn.Kill();
+    if (_fadeInDuration > 0.f) {
+        Ref<CanvasGroup> group = _cg;
+        _fadeIn = Tweens::To([group] { return group ? group->Alpha() : 1.f; },
+                             [group](float alpha) {
+                                 if (auto* g = group.Get()) {
+                                     g->SetAlpha(alpha);
+                                 }
+                             },
+                             1.f, _fadeInDuration);
+        if (auto* g = _cg.Get()) {
+            _fadeIn.SetTarget(*g);
+        }
+    } else {
+        SetAlpha(1.f);
+    }
+}
+
+void BasePopup::DoFadeOut() {
+    SetAlpha(1.f);
+    if (auto* group = _cg.Get()) {
+        group->SetInteractable(false);
+    }
+    _fadeIn.Kill();
+    _fadeOut.Kill();
+    if (_fadeOutDuration > 0.f) {
+        Ref<CanvasGroup> group = _cg;
+        Ref<BasePopup> self(this);
+        _fadeOut = Tweens::To([group] { return group ? group->Alpha() : 0.f; },
+                              [group](float alpha) {
+                                  if (auto* g = group.Get()) {
+                                      g->SetAlpha(alpha);
+                                  }
+                              },
+                              0.f, _fadeOutDuration);
+        _fadeOut.SetTarget(*this).OnComplete([self] {
+            if (auto* popup = self.Get()) {
+                popup->OnFadeOutComplete();
+            }
+        });
+    } else {
+        OnFadeOutComplete();
+    }
+}
+
+void BasePopup::OnFadeOutComplete() {
+    GetGameObject().SetActive(false);
+    // Taken first: a close action that reopens this popup adds one that this close does not run.
+    auto actions = std::exchange(_onClose, {});
+    for (auto& action : actions) {
+        action();
+    }
+}
+
+void BasePopup::OnDestroy() {
+    _fadeIn.Kill();
+    _fadeOut.Kill();
+}
+
+void BasePopup::AddOnClose(std::function<void()> onClose) {
+    if (onClose) {
+        _onClose.push_back(std::move(onClose));
+    }
+}
+
+void BasePopup::SetAsLastSibling() {
+    GetTransform().SetAsLastSibling();
+}
+
+void BasePopup::SetCanvasGroup(CanvasGroup& group) {
+    _cg = Ref<CanvasGroup>(group);
+}
+
+void BasePopup::SetFadeDurations(float fadeIn, float fadeOut) {
+    _fadeInDuration = fadeIn;
+    _fadeOutDuration = fadeOut;
+}
+
+void BasePopup::SetAlpha(float alpha) {
+    if (auto* group = _cg.Get()) {
+        group->SetAlpha(alpha);
+    }
+}
+
+} // namespace stopgo::ui
