@@ -2,6 +2,7 @@
 
 #include "platform/backend/sdl_gl/PortraitFraming.h"
 #include "platform/backend/sdl_gl/ScenePass.h"
+#include "platform/backend/sdl_gl/UiPass.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
@@ -76,6 +77,8 @@ bool SdlGlBackend::Init() {
     // A pass that fails to build has logged why and draws only the sky; the window still runs.
     _scene = std::make_unique<ScenePass>();
     _scene->Init();
+    _ui = std::make_unique<UiPass>();
+    _ui->Init();
 
     RefreshDrawableSize();
     Log::Info("[Backend] window " + std::to_string(_drawableSize.x) + "x" + std::to_string(_drawableSize.y) +
@@ -125,6 +128,7 @@ void SdlGlBackend::Shutdown() {
     _audio.Close();
     if (_context) {
         SDL_GL_MakeCurrent(_window, _context);
+        _ui.reset();
         _scene.reset();
         SDL_GL_DeleteContext(_context);
         _context = nullptr;
@@ -267,6 +271,7 @@ void SdlGlBackend::RenderFrame() {
     // GL counts rows from the bottom.
     const glm::ivec4 rect(_gameRect.x, _drawableSize.y - _gameRect.y - _gameRect.w, _gameRect.z, _gameRect.w);
     _scene->Draw(rect, _stats);
+    _ui->Draw(rect, _stats);
     _frameDrawn = true;
 }
 

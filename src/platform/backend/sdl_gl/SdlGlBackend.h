@@ -14,6 +14,7 @@ union SDL_Event;
 namespace stopgo::platform {
 
 class ScenePass;
+class UiPass;
 
 // The desktop backend: an SDL2 window with an OpenGL 3.3 core context (through libepoxy) drawing the
 // scene (ScenePass), sound through an SDL audio device (SdlAudioOutput), mouse and touch as the one
@@ -76,6 +77,7 @@ private:
     bool _frameDrawn = false;
     PointerMerger _pointer;
     std::unique_ptr<ScenePass> _scene;
+    std::unique_ptr<UiPass> _ui;
     SdlAudioOutput _audio;
     RenderStats _stats;
 };
