@@ -1,19 +1,9 @@
 #pragma once
 
-namespace stopgo::platform {
+// The anchor of a 3D text block is the same nine-point anchor the text layout uses.
+#include "platform/text/TextAnchor.h"
 
-// Which point of a text block sits at its Transform's position.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
+namespace stopgo::platform {
 
 // How the lines of a multi-line text line up with each other.
 enum class TextAlignment { Left, Center, Right };

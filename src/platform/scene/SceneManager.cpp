@@ -67,6 +67,25 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 
 // Helpers that reach the scene classes' private state.
 struct SceneInternals {
+    // Calls fn on every enabled component, after its Start if it has not started yet; components
+    // added during this pass get their Start and their call next time.
+    template <class Fn>
+    static void StartThen(Fn&& fn) {
+        auto& d = State().dispatch;
+        const std::size_t n = d.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (auto* c = d[i]; c && c->_enableCalled) {
+                if (!c->_started) {
+                    c->_started = true;
+                    ComponentDispatch::Start(*c);
+                }
+                if (c->_enableCalled) {
+                    fn(*c);
+                }
+            }
+        }
+    }
+
     static void RemoveFromDispatch(Component& c) {
         auto& s = State();
         if (c._dispatchIndex != kNoIndex && c._dispatchIndex < s.dispatch.size() &&
@@ -363,36 +382,11 @@ const std::vector<Component*>& SceneManager::AllComponents() {
 }
 
 void SceneManager::RunFixedUpdate() {
-    auto& d = State().dispatch;
-    const std::size_t n = d.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (auto* c = d[i]; c && c->_enableCalled) {
-            if (!c->_started) {
-                c->_started = true;
-                ComponentDispatch::Start(*c);
-            }
-            if (c->_enableCalled) {
-                ComponentDispatch::FixedUpdate(*c);
-            }
-        }
-    }
+    SceneInternals::StartThen([](Component& c) { ComponentDispatch::FixedUpdate(c); });
 }
 
 void SceneManager::RunUpdate() {
-    auto& d = State().dispatch;
-    // Components added during this pass get their Start and Update next frame.
-    const std::size_t n = d.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (auto* c = d[i]; c && c->_enableCalled) {
-            if (!c->_started) {
-                c->_started = true;
-                ComponentDispatch::Start(*c);
-            }
-            if (c->_enableCalled) {
-                ComponentDispatch::Update(*c);
-            }
-        }
-    }
+    SceneInternals::StartThen([](Component& c) { ComponentDispatch::Update(c); });
 }
 
 void SceneManager::RunLateUpdate() {

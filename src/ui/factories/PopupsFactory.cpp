@@ -8,6 +8,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/base/BasePopup.h"
+#include "ui/factories/TemplateInstance.h"
 #include "ui/roots/UIRootView.h"
 
 #include <string>
@@ -27,12 +28,7 @@ BasePopup* PopupsFactory::GetOrCreatePopup(types::EPopupType type) {
         }
     }
     const std::string name(types::NameOf(type));
-    auto fail = [&](const std::string& why) -> BasePopup* {
-        if (_reported.insert(type).second) {
-            Log::Error("[PopupsFactory] cannot make the popup " + name + ": " + why);
-        }
-        return nullptr;
-    };
+    bool reported = _reported.contains(type);
     const std::string* templateId = nullptr;
     for (const auto& row : _staticDataService.UIStaticData().PopupsSettings.PopupsPrefabs) {
         if (row.PopupType == type) {
@@ -40,25 +36,25 @@ BasePopup* PopupsFactory::GetOrCreatePopup(types::EPopupType type) {
             break;
         }
     }
+    BasePopup* view = nullptr;
     if (!templateId) {
-        return fail("the UI static data has no row for it");
-    }
-    if (!Templates::Has(*templateId)) {
-        return fail("no template '" + *templateId + "' is registered");
-    }
-    GameObject* object =
-        Templates::Instantiate(*templateId, &_uiRoot.PopupsRoot().GetTransform(), &_resolver);
-    auto* popup = object ? object->GetComponent<BasePopup>() : nullptr;
-    if (!popup) {
-        if (object) {
-            SceneManager::Destroy(object);
+        if (!reported) {
+            Log::Error("[PopupsFactory] cannot make the popup " + name + ": the UI static data has no row for it");
         }
-        return fail("its template '" + *templateId + "' has no BasePopup");
+        reported = true;
+    } else {
+        view = TemplateInstance::Make<BasePopup>("PopupsFactory", *templateId, &_uiRoot.PopupsRoot().GetTransform(),
+                                                 &_resolver, name, reported);
     }
-    object->SetName(name);
-    popup->SetPopupType(type);
-    _instantiatedPopups[type] = Ref<BasePopup>(popup);
-    return popup;
+    if (reported) {
+        _reported.insert(type);
+    }
+    if (!view) {
+        return nullptr;
+    }
+    view->SetPopupType(type);
+    _instantiatedPopups[type] = Ref<BasePopup>(view);
+    return view;
 }
 
 } // namespace stopgo::ui

@@ -8,6 +8,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/base/BaseScreen.h"
+#include "ui/factories/TemplateInstance.h"
 #include "ui/roots/UIRootView.h"
 
 #include <string>
@@ -27,12 +28,7 @@ BaseScreen* ScreensFactory::GetOrCreateScreen(types::EScreenType type) {
         }
     }
     const std::string name(types::NameOf(type));
-    auto fail = [&](const std::string& why) -> BaseScreen* {
-        if (_reported.insert(type).second) {
-            Log::Error("[ScreensFactory] cannot make the screen " + name + ": " + why);
-        }
-        return nullptr;
-    };
+    bool reported = _reported.contains(type);
     const std::string* templateId = nullptr;
     for (const auto& row : _staticDataService.UIStaticData().ScreensSettings.ScreensPrefabs) {
         if (row.ScreenType == type) {
@@ -40,25 +36,25 @@ BaseScreen* ScreensFactory::GetOrCreateScreen(types::EScreenType type) {
             break;
         }
     }
+    BaseScreen* view = nullptr;
     if (!templateId) {
-        return fail("the UI static data has no row for it");
-    }
-    if (!Templates::Has(*templateId)) {
-        return fail("no template '" + *templateId + "' is registered");
-    }
-    GameObject* object =
-        Templates::Instantiate(*templateId, &_uiRoot.ScreensRoot().GetTransform(), &_resolver);
-    auto* screen = object ? object->GetComponent<BaseScreen>() : nullptr;
-    if (!screen) {
-        if (object) {
-            SceneManager::Destroy(object);
+        if (!reported) {
+            Log::Error("[ScreensFactory] cannot make the screen " + name + ": the UI static data has no row for it");
         }
-        return fail("its template '" + *templateId + "' has no BaseScreen");
+        reported = true;
+    } else {
+        view = TemplateInstance::Make<BaseScreen>("ScreensFactory", *templateId, &_uiRoot.ScreensRoot().GetTransform(),
+                                                 &_resolver, name, reported);
     }
-    object->SetName(name);
-    screen->SetScreenType(type);
-    _instantiatedScreens[type] = Ref<BaseScreen>(screen);
-    return screen;
+    if (reported) {
+        _reported.insert(type);
+    }
+    if (!view) {
+        return nullptr;
+    }
+    view->SetScreenType(type);
+    _instantiatedScreens[type] = Ref<BaseScreen>(view);
+    return view;
 }
 
 } // namespace stopgo::ui
