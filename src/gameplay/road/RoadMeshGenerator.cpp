@@ -10,13 +10,14 @@ void RoadMeshGenerator::Awake() {
     platform::SplineMeshExtruder::Settings road;
     road.width = kRoadWidth;
     road.thickness = 0.4f;
+    road.heightOffset = 0.02f; // a hair above the ground plane the road lies on, so the two never z-fight
     road.step = 2.f; // the road bends gently: a ring every 2 units (and at every point) is smooth
     road.uvTileLength = 6.f;
     _road.SetSettings(road);
 
     platform::SplineMeshExtruder::Settings dotted;
     dotted.width = 0.35f;
-    dotted.heightOffset = 0.03f;
+    dotted.heightOffset = 0.05f; // above the road's top
     dotted.step = 2.f;
     dotted.dashLength = 2.f;
     dotted.gapLength = 2.f;
