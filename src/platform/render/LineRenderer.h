@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/render/Renderer.h"
-#include "platform/render/StrokeStyle.h"
+#include "platform/render/StrokedRenderer.h"
 
 #include <glm/glm.hpp>
 
@@ -11,7 +10,7 @@
 namespace stopgo::platform {
 
 // A polyline through set points, as a flat ribbon of the stroke's width facing the camera.
-class LineRenderer final : public Renderer {
+class LineRenderer final : public StrokedRenderer {
 public:
     int PositionCount() const { return static_cast<int>(_positions.size()); }
     // Grows with copies of the origin or shrinks from the end; a negative count logs an error.
@@ -31,11 +30,6 @@ public:
     bool Loop() const { return _loop; }
     void SetLoop(bool loop) { _loop = loop; }
 
-    StrokeStyle& Stroke() { return _stroke; }
-    const StrokeStyle& Stroke() const { return _stroke; }
-    void SetWidths(float start, float end) { _stroke.SetWidths(start, end); }
-    void SetColors(glm::vec4 start, glm::vec4 end) { _stroke.SetColors(start, end); }
-
     Bounds LocalBounds() const override;
     Bounds WorldBounds() const override;
 
@@ -49,7 +43,6 @@ private:
     std::vector<glm::vec3> _positions;
     bool _worldSpace = true;
     bool _loop = false;
-    StrokeStyle _stroke;
 };
 
 } // namespace stopgo::platform

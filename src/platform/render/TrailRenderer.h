@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/render/Renderer.h"
-#include "platform/render/StrokeStyle.h"
+#include "platform/render/StrokedRenderer.h"
 
 #include <glm/glm.hpp>
 
@@ -19,7 +18,7 @@ struct TrailPoint {
 // A ribbon left behind by a moving object: while emitting, a point is recorded each time the object
 // has moved at least MinVertexDistance from the last recorded one; points disappear Lifetime seconds
 // after they were recorded. Advanced by RenderSimulation::Tick on scaled time (or unscaled).
-class TrailRenderer final : public Renderer {
+class TrailRenderer final : public StrokedRenderer {
 public:
     float Lifetime() const { return _lifetime; }
     void SetLifetime(float seconds) { _lifetime = seconds < 0.f ? 0.f : seconds; }
@@ -29,11 +28,6 @@ public:
     void SetEmitting(bool emitting) { _emitting = emitting; }
     bool UsesUnscaledTime() const { return _unscaledTime; }
     void SetUsesUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
-
-    StrokeStyle& Stroke() { return _stroke; }
-    const StrokeStyle& Stroke() const { return _stroke; }
-    void SetWidths(float start, float end) { _stroke.SetWidths(start, end); }
-    void SetColors(glm::vec4 start, glm::vec4 end) { _stroke.SetColors(start, end); }
 
     // Recorded points, oldest first. The ribbon runs from the Transform's position while emitting
     // (its head, the stroke's t = 0) through these points backwards.
@@ -60,7 +54,6 @@ private:
     float _minVertexDistance = 0.1f;
     bool _emitting = true;
     bool _unscaledTime = false;
-    StrokeStyle _stroke;
 };
 
 } // namespace stopgo::platform

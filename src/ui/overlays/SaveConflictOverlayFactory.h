@@ -1,31 +1,18 @@
 #pragma once
 
-#include "platform/scene/Object.h"
-
-namespace stopgo::platform::di {
-class Scope;
-}
-namespace stopgo::frame {
-class IStaticDataService;
-}
+#include "ui/overlays/PersistentOverlayFactory.h"
+#include "ui/overlays/SaveConflictOverlay.h"
 
 namespace stopgo::ui {
 
-class SaveConflictOverlay;
-
-// Makes the one save-conflict overlay, at the top of the hierarchy and surviving scene loads.
-class SaveConflictOverlayFactory {
+// Makes the one save-conflict overlay (see PersistentOverlayFactory).
+class SaveConflictOverlayFactory final : public PersistentOverlayFactory<SaveConflictOverlay> {
 public:
-    SaveConflictOverlayFactory(platform::di::Scope& resolver, frame::IStaticDataService& staticDataService);
+    SaveConflictOverlayFactory(platform::di::Scope& resolver, frame::IStaticDataService& staticDataService)
+        : PersistentOverlayFactory(resolver, staticDataService, "SaveConflictOverlayFactory",
+                                   &frame::UIStaticData::SaveConflictOverlayPrefab, "SaveConflictOverlay") {}
 
-    // The held overlay, made when none is held or it was destroyed; null when the template is missing.
-    SaveConflictOverlay* GetOrCreateOverlay();
-
-private:
-    platform::di::Scope& _resolver;
-    frame::IStaticDataService& _staticDataService;
-    platform::Ref<SaveConflictOverlay> _overlay;
-    bool _reported = false;
+    SaveConflictOverlay* GetOrCreateOverlay() { return GetOrCreate(); }
 };
 
 } // namespace stopgo::ui

@@ -1,31 +1,18 @@
 #pragma once
 
-#include "platform/scene/Object.h"
-
-namespace stopgo::platform::di {
-class Scope;
-}
-namespace stopgo::frame {
-class IStaticDataService;
-}
+#include "ui/overlays/PersistentOverlayFactory.h"
+#include "ui/overlays/WaitingScreen.h"
 
 namespace stopgo::ui {
 
-class WaitingScreen;
-
-// Makes the one waiting screen, at the top of the hierarchy and surviving scene loads.
-class WaitingScreenFactory {
+// Makes the one waiting screen (see PersistentOverlayFactory).
+class WaitingScreenFactory final : public PersistentOverlayFactory<WaitingScreen> {
 public:
-    WaitingScreenFactory(platform::di::Scope& resolver, frame::IStaticDataService& staticDataService);
+    WaitingScreenFactory(platform::di::Scope& resolver, frame::IStaticDataService& staticDataService)
+        : PersistentOverlayFactory(resolver, staticDataService, "WaitingScreenFactory",
+                                   &frame::UIStaticData::WaitingScreenPrefab, "WaitingScreen") {}
 
-    // The held screen, made when none is held or it was destroyed; null when the template is missing.
-    WaitingScreen* GetOrCreateScreen();
-
-private:
-    platform::di::Scope& _resolver;
-    frame::IStaticDataService& _staticDataService;
-    platform::Ref<WaitingScreen> _waitingScreen;
-    bool _reported = false;
+    WaitingScreen* GetOrCreateScreen() { return GetOrCreate(); }
 };
 
 } // namespace stopgo::ui

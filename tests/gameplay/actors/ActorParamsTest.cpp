@@ -87,11 +87,13 @@ TEST(Train, TheTextSetsTheRunAndPlacesTheTrigger) {
     auto& trigger =
         platform::GameObject::Create("Trigger", &root.GetTransform()).AddComponent<InteractableTrigger>();
     train.SetParts(body.GetTransform(), trigger);
+    trigger.GetGameObject().SetActive(false);
     ASSERT_TRUE(train.SetParams(R"({"Distance":240,"MoveSpeed":60,"TriggerPosition":{"x":12,"y":0,"z":5}})"));
     EXPECT_FLOAT_EQ(train.Params().Distance, 240.f);
     EXPECT_FLOAT_EQ(train.Params().MoveSpeed, 60.f);
     EXPECT_TRUE(train.Params().HideUntilTrigger);
     EXPECT_EQ(trigger.GetTransform().LocalPosition(), glm::vec3(12.f, 0.f, 5.f));
+    EXPECT_FALSE(trigger.GetGameObject().ActiveSelf()) << "a train's text has no trigger switch";
     std::string problem;
     EXPECT_FALSE(train.SetParams(R"({"MoveSpeed":-1})", &problem));
     EXPECT_EQ(problem, "MoveSpeed is not above 0");
