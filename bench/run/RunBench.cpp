@@ -55,7 +55,7 @@ constexpr float kDt = 1.f / 60.f;
 class CatalogueData final : public frame::IStaticDataService {
 public:
     CatalogueData() {
-        if (const auto text = platform::Resources::LoadText("Characters/CharacterStaticData.json")) {
+        if (const auto text = platform::Resources::LoadText("StaticData/CharacterStaticData.json")) {
             characters =
                 platform::JsonRecord::Read(*text, frame::CharacterStaticData{}, "CharacterStaticData");
         }

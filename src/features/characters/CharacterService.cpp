@@ -1,6 +1,7 @@
 #include "features/characters/CharacterService.h"
 
 #include "features/characters/IAchievementsRecorder.h"
+#include "features/characters/SkinModels.h"
 #include "frame/hub/Hub.h"
 #include "frame/state/GameValues.h"
 #include "frame/state/ISaveRequestHandler.h"
@@ -53,6 +54,8 @@ void CharacterService::Init() {
             _characterLookup[entry->Id] = &*entry;
         }
     }
+    // Whatever skin gets selected below is worn with a model, even one the catalogue named wrong.
+    SkinModels::CoverMissingTemplates(*_characterList);
     const CharacterData& defaultSkin = _characterList->DefaultCharacter;
     _defaultCharacterColors = types::Colors(defaultSkin.Color, defaultSkin.GodModeColor);
     _currentColors = _defaultCharacterColors;

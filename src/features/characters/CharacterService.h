@@ -47,6 +47,8 @@ public:
     // Resolves its services from the scope (the optional ones only when registered).
     explicit CharacterService(platform::di::Scope& scope);
 
+    // Builds the lookup and selects the saved skin; a skin whose model template is missing is given
+    // the plain model (logged), so every selection can be worn.
     void Init() override;
 
     // Raised when the default skin gets a new colour set.

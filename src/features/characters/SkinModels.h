@@ -1,46 +1,37 @@
 #pragma once
 
-#include "platform/render/PrimitiveType.h"
+#include "features/characters/SkinLook.h"
 
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
+#include <string_view>
 
-#include <span>
-#include <string>
-#include <vector>
+namespace stopgo::platform {
+class GameObject;
+}
+namespace stopgo::frame {
+struct CharacterList;
+}
 
 namespace stopgo::features {
 
-// The skins' model templates, built from primitives: a body with eyes, two arms and two legs on
-// pivots that the skin animator swings, and the skin's accessory. Each skin of the catalogue names
-// its template ("Skin_<id>") as its ModelTemplate.
+// The skins' model templates. Each catalogue entry names its template (ModelTemplate) and
+// describes its look; one builder turns a look into a model: the body with its eyes, two arms and
+// two legs on pivots that the skin animator swings, and the accessory.
 class SkinModels {
 public:
-    struct Part {
-        platform::PrimitiveType shape = platform::PrimitiveType::Sphere;
-        glm::vec3 position{0.f}; // in the torso's space
-        glm::vec3 scale{1.f};
-        glm::vec3 euler{0.f};
-        glm::vec4 color{1.f};
-    };
-    struct Look {
-        std::string skinId;
-        platform::PrimitiveType body = platform::PrimitiveType::RoundedBox;
-        glm::vec3 bodyScale{0.9f, 1.f, 0.7f};
-        glm::vec4 bodyColor{1.f};
-        glm::vec4 limbColor{1.f};
-        std::vector<Part> accessory;
-    };
+    // Fills root with the model of look. Hierarchy: "Rig" / "Torso" (holding "BodyCentre" with
+    // the body, eyes and accessory, and the "ArmL"/"ArmR" pivots) and the "LegL"/"LegR" pivots;
+    // the root carries the Animator, the BoneRestorator and the CharacterModel.
+    static void Build(platform::GameObject& root, const SkinLook& look);
 
-    static constexpr const char* kTemplatePrefix = "Skin_";
-    // The plain model of the Cube character type (the default skin's look).
-    static constexpr const char* kCubeTemplate = "Characters/Cube";
-    static std::string TemplateId(const std::string& skinId) { return kTemplatePrefix + skinId; }
-
-    // Every skin's look, the default skin first.
-    static std::span<const Look> Looks();
-    // Registers one template per look (replacing earlier ones).
+    // One template per entry of the packaged skin catalogue (the file the static data loads),
+    // replacing earlier registrations.
     static void RegisterTemplates();
+    // The same from catalogue text; file names the source in error lines.
+    static void RegisterTemplates(std::string_view catalogueText, std::string_view file);
+
+    // Every template the list names that nothing has registered gets the plain model, with an error
+    // line naming the skin: such a skin is worn with the plain model instead of none.
+    static void CoverMissingTemplates(const frame::CharacterList& list);
 };
 
 } // namespace stopgo::features

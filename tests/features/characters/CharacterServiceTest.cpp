@@ -1,6 +1,7 @@
 #include "features/characters/CharacterService.h"
 #include "features/characters/CharacterDataExt.h"
 #include "features/characters/IAchievementsRecorder.h"
+#include "features/characters/SkinModels.h"
 #include "frame/hub/Hub.h"
 #include "frame/records/PlayerData.h"
 #include "frame/state/GameValues.h"
@@ -67,6 +68,7 @@ const Color kGreen{0.f, 1.f, 0.f, 1.f};
 class CharacterServiceTest : public ::testing::Test {
 protected:
     CharacterServiceTest() {
+        SkinModels::RegisterTemplates(); // the skins below wear their catalogue models
         GameValues::SetData(frame::Data::Progress::PlayerData{});
         auto& list = data.characters.CharacterList;
         list.DefaultCharacter = Skin("default");

@@ -1,11 +1,13 @@
 #include "features/characters/CharacterService.h"
 #include "features/characters/SkinAnimator.h"
+#include "features/characters/SkinLookReader.h"
 #include "features/characters/SkinModels.h"
 #include "frame/records/PlayerData.h"
 #include "frame/runtime/UIRuntimeData.h"
 #include "frame/state/GameValues.h"
 #include "frame/staticdata/CharacterStaticData.h"
 #include "frame/staticdata/IStaticDataService.h"
+#include "frame/staticdata/StaticDataAssetPath.h"
 #include "gameplay/input/InputController.h"
 #include "gameplay/player/Character.h"
 #include "gameplay/player/CharacterModel.h"
@@ -13,6 +15,8 @@
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerFactory.h"
 #include "gameplay/player/PlayerTemplate.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/di/Scope.h"
 #include "platform/json/JsonRecord.h"
@@ -23,12 +27,12 @@
 #include "toolkit/pooling/GenericPooler.h"
 #include "toolkit/pooling/PoolingExt.h"
 #include "toolkit/update/UpdateManager.h"
-#include "types/ControlPointTypeEnum.h"
 
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,40 +42,113 @@ namespace {
 
 using types::CharacterData;
 
-frame::CharacterStaticData LoadCatalogue() {
-    const auto text = platform::Resources::LoadText("Characters/CharacterStaticData.json");
-    EXPECT_TRUE(text.has_value());
-    return platform::JsonRecord::Read(text.value_or("{}"), frame::CharacterStaticData{},
-                                      "CharacterStaticData");
+std::string CatalogueFile() {
+    return std::string(frame::StaticDataAssetPath::CharacterStaticDataPath) +
+           frame::StaticDataAssetPath::kExtension;
 }
 
-TEST(SkinCatalogueTest, TheCatalogueCoversEveryRarityAndPricingWithAModelOfItsOwn) {
-    SkinModels::RegisterTemplates();
+std::string CatalogueText() {
+    const auto text = platform::Resources::LoadText(CatalogueFile());
+    EXPECT_TRUE(text.has_value());
+    return text.value_or("{}");
+}
+
+// The catalogue as the static data reads it.
+frame::CharacterStaticData LoadCatalogue() {
+    return platform::JsonRecord::Read(CatalogueText(), frame::CharacterStaticData{}, "CharacterStaticData");
+}
+
+std::vector<const CharacterData*> AllSkins(const frame::CharacterList& list) {
+    std::vector<const CharacterData*> skins{&list.DefaultCharacter};
+    for (const CharacterData* skin : list.AvailableCharacters()) {
+        skins.push_back(skin);
+    }
+    return skins;
+}
+
+struct ErrorLines {
+    ErrorLines() {
+        platform::Log::SetSink([this](platform::LogLevel level, std::string_view line) {
+            if (level == platform::LogLevel::Error) {
+                lines.emplace_back(line);
+            }
+        });
+    }
+    ~ErrorLines() { platform::Log::SetSink(nullptr); }
+    std::vector<std::string> lines;
+};
+
+TEST(SkinCatalogueTest, HoldsAtLeast45UniqueSkinsOverEveryRarityAndPricing) {
     const frame::CharacterList list = LoadCatalogue().CharacterList;
-    const auto skins = list.AvailableCharacters();
-    EXPECT_GE(skins.size(), 12u);
-    std::set<std::string> ids{list.DefaultCharacter.Id}, templates{list.DefaultCharacter.ModelTemplate};
+    const auto skins = AllSkins(list);
+    EXPECT_GE(list.AvailableCharacters().size(), 45u);
+    std::set<std::string> ids, templates;
     std::set<int> rarities, pricings;
     for (const CharacterData* skin : skins) {
         EXPECT_TRUE(ids.insert(skin->Id).second) << skin->Id;
         EXPECT_TRUE(templates.insert(skin->ModelTemplate).second) << skin->ModelTemplate;
-        EXPECT_TRUE(platform::Templates::Has(skin->ModelTemplate)) << skin->ModelTemplate;
-        EXPECT_GT(skin->Cost, 0);
+        EXPECT_GT(skin->Cost, 0) << skin->Id;
         rarities.insert(static_cast<int>(skin->Rarity));
         pricings.insert(static_cast<int>(skin->Pricing));
     }
-    EXPECT_TRUE(platform::Templates::Has(list.DefaultCharacter.ModelTemplate));
     EXPECT_EQ(rarities, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(pricings, (std::set<int>{0, 1}));
-    // The skins the achievements and the daily-missions chapters give are in the catalogue.
-    for (const char* id : {"turtle", "knight", "crab", "ninja", "robot", "astronaut"}) {
-        EXPECT_TRUE(list.Contains(id)) << id;
-    }
     std::set<std::vector<float>> colours;
     for (const auto& set : list.DefaultColors) {
         colours.insert({set.DefaultColor.r, set.DefaultColor.g, set.DefaultColor.b, set.DefaultColor.a});
     }
     EXPECT_GE(colours.size(), 2u);
+}
+
+TEST(SkinCatalogueTest, KeepsEveryIdASavedRecordOrAnAchievementMayHold) {
+    const frame::CharacterList list = LoadCatalogue().CharacterList;
+    EXPECT_EQ(list.DefaultCharacter.Id, "default");
+    for (const char* id :
+         {"ruby",          "coral",       "sunny",    "lime",     "mint",   "teal",      "sky",
+          "ocean",         "indigo",      "violet",   "orchid",   "rose",   "peach",     "sand",
+          "olive",         "forest",      "slate",    "charcoal", "snow",   "amber",     "neon_pink",
+          "electric_blue", "toxic_green", "lava",     "glacier",  "sunset", "aurora",    "midnight",
+          "bubblegum",     "emerald",     "cherry",   "lemon",    "grape",  "blueberry", "gold",
+          "silver",        "bronze",      "obsidian", "plasma",   "galaxy", "rainbow",   "phoenix",
+          "turtle",        "knight",      "crab",     "ninja",    "robot",  "astronaut"}) {
+        EXPECT_TRUE(list.Contains(id)) << id;
+    }
+}
+
+TEST(SkinCatalogueTest, EverySkinHasALookOfItsOwnReadWithoutAnError) {
+    ErrorLines errors;
+    const auto entries = SkinLookReader::ReadCatalogue(CatalogueText(), CatalogueFile());
+    EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+    EXPECT_EQ(entries.size(), AllSkins(LoadCatalogue().CharacterList).size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(entries[i].SkinId);
+        if (i > 0) {
+            EXPECT_FALSE(entries[i].Look.Accessory.empty()); // only the default skin is plain
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(entries[i].Look == entries[j].Look) << "looks like " << entries[j].SkinId;
+        }
+    }
+}
+
+TEST(SkinCatalogueTest, EverySkinsTemplateBuildsAModelWithLimbsForTheAnimator) {
+    SkinModels::RegisterTemplates();
+    const frame::CharacterList list = LoadCatalogue().CharacterList;
+    for (const CharacterData* skin : AllSkins(list)) {
+        SCOPED_TRACE(skin->Id);
+        ASSERT_TRUE(platform::Templates::Has(skin->ModelTemplate));
+        platform::GameObject* model = platform::Templates::Instantiate(skin->ModelTemplate);
+        ASSERT_NE(model, nullptr);
+        EXPECT_NE(model->GetComponent<gameplay::CharacterModel>(), nullptr);
+        auto* animator = model->GetComponent<platform::Animator>();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_EQ(animator->Controller(), SkinAnimator::Controller().get());
+        for (const char* limb : {"Rig/LegL", "Rig/LegR", "Rig/Torso/ArmL", "Rig/Torso/ArmR"}) {
+            const platform::Transform* pivot = model->GetTransform().Find(limb);
+            ASSERT_NE(pivot, nullptr) << limb;
+            EXPECT_EQ(pivot->ChildCount(), 1u) << limb; // the limb hangs from its pivot
+        }
+    }
 }
 
 class CatalogueData final : public frame::IStaticDataService {
@@ -125,17 +202,13 @@ float Angle(const platform::Transform& t) {
     return glm::degrees(glm::angle(t.LocalRotation()));
 }
 
-TEST_F(SkinRunTest, EverySkinSwingsItsLimbsWhileRunningAndStandsStillWhenStopped) {
-    std::vector<std::string> ids{"default"};
-    for (const CharacterData* skin : data.characters.CharacterList.AvailableCharacters()) {
-        ids.push_back(skin->Id);
-    }
-    for (const std::string& id : ids) {
+TEST_F(SkinRunTest, WornSkinsSwingTheirLimbsWhileRunningAndStandStillWhenStopped) {
+    // The animator does not depend on the look: one skin of each body shape is enough.
+    for (const char* id : {"default", "ruby", "teal", "cherry", "silver"}) {
         SCOPED_TRACE(id);
         service.SetCharacter(id);
-        ASSERT_EQ(player->GetCharacter()->ModelTemplate(), SkinModels::TemplateId(id));
+        ASSERT_EQ(player->GetCharacter()->ModelTemplate(), service.CurrentCharacter()->ModelTemplate);
         game.Step(10);
-        const glm::quat restLeg = Limb("Rig/LegL").LocalRotation();
         EXPECT_LT(Angle(Limb("Rig/LegL")), 0.5f);
 
         game.Press(game.ScreenCenter());
@@ -159,7 +232,6 @@ TEST_F(SkinRunTest, EverySkinSwingsItsLimbsWhileRunningAndStandsStillWhenStopped
         EXPECT_EQ(Limb("Rig/LegL").LocalRotation(), stoppedLeg);
         EXPECT_EQ(Limb("Rig/Torso/ArmL").LocalRotation(), stoppedArm);
         EXPECT_LT(Angle(Limb("Rig/LegL")), 0.5f);
-        (void)restLeg;
     }
 }
 
@@ -169,11 +241,33 @@ TEST_F(SkinRunTest, SwitchingSkinsReusesTheirModelsFromThePool) {
     service.SetCharacter("default");
     service.SetCharacter("ruby");
     EXPECT_EQ(player->GetCharacter()->Model(), ruby);
-    toolkit::GenericPool* pool =
-        toolkit::PoolingExt::GenericPooler()->FindPool(SkinModels::TemplateId("default"));
+    toolkit::GenericPool* pool = toolkit::PoolingExt::GenericPooler()->FindPool(
+        data.characters.CharacterList.DefaultCharacter.ModelTemplate);
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->AvailableElementsCount(), 1u);
     EXPECT_EQ(pool->InUseElementsCount(), 0u);
+}
+
+TEST_F(SkinRunTest, ASkinWithAnUnknownModelTemplateIsWornWithThePlainModel) {
+    CharacterData ghost = *service.GetCharacterDataById("ruby");
+    ghost.Id = "ghost";
+    ghost.ModelTemplate = "Skin_nowhere";
+    data.characters.CharacterList.Characters.push_back(ghost);
+    ErrorLines errors;
+    service.Init();
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find("'ghost'"), std::string::npos) << errors.lines[0];
+    EXPECT_NE(errors.lines[0].find("Skin_nowhere"), std::string::npos) << errors.lines[0];
+
+    service.SetCharacter("ghost");
+    gameplay::CharacterModel* model = player->GetCharacter()->Model();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetTransform().Find("Rig/Torso/BodyCentre/Accessory"), nullptr);
+    EXPECT_EQ(model->Renderers().size(), 5u); // the tinted body and four limbs
+    EXPECT_NE(model->GetTransform().Find("Rig/LegL"), nullptr);
+    game.Step(5);
+    service.Init();
+    EXPECT_EQ(errors.lines.size(), 1u); // covered once, not again at every initialisation
 }
 
 } // namespace
