@@ -1,11 +1,12 @@
 #include "app/GameRunner.h"
 
 #include "app/FramePacer.h"
-#include "app/autoplay/Autoplayer.h"
-#include "ui/service/UIService.h"
 #include "app/GameInstall.h"
 #include "app/ScreenshotWriter.h"
+#include "app/autoplay/Autoplayer.h"
+#include "app/autoplay/ScriptRunner.h"
 #include "app/scenes/RenderTestScene.h"
+#include "app/scenes/UiTestScene.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/backend/sdl_gl/SdlGlBackend.h"
 #include "platform/core/Log.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/dev/DevSettings.h"
 #include "platform/sdk/games/GamesPlatformSdk.h"
+#include "ui/service/UIService.h"
 
 #include <algorithm>
 #include <chrono>
@@ -82,6 +84,26 @@ struct RunResult {
     bool startupReported = false;
 };
 
+bool WriteScreenshot(IBackend& backend, const std::filesystem::path& file) {
+    platform::FrameImage image;
+    return backend.ReadPixels(image) && ScreenshotWriter::WritePng(image, file);
+}
+
+void ReportScript(ScriptRunner& script) {
+    for (const std::string& message : script.TakeMessages()) {
+        Status("script: " + message);
+    }
+}
+
+// The ui-test scene's text boxes, for the picture test to look for glyphs there.
+void ReportTextBoxes() {
+    for (const UiTestScene::TextBox& box : UiTestScene::TextBoxes()) {
+        Status("ui-test: text " + box.name + " " + std::to_string(box.pixels.x) + " " +
+               std::to_string(box.pixels.y) + " " + std::to_string(box.pixels.z) + " " +
+               std::to_string(box.pixels.w));
+    }
+}
+
 using StatsClock = std::chrono::steady_clock;
 
 double MillisecondsSince(StatsClock::time_point from) {
@@ -124,8 +146,8 @@ public:
     void Finish() const {
         if (_total.frames > 0) {
             Status("stats: run frames=" + std::to_string(_total.frames + 1) + " " +
-                   Line(_total, MillisecondsSince(_runStart)) + " draws_max=" + std::to_string(_total.maxDraws) +
-                   " triangles_max=" + std::to_string(_total.maxTriangles));
+                   Line(_total, MillisecondsSince(_runStart)) + " draws_max=" +
+                   std::to_string(_total.maxDraws) + " triangles_max=" + std::to_string(_total.maxTriangles));
         }
     }
 
@@ -160,8 +182,8 @@ private:
 };
 
 // game is null for a developer scene, which has no start-up to report.
-RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& engine, const InstalledGame* game,
-                    StatsClock::time_point processStart) {
+RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& engine,
+                    const InstalledGame* game, ScriptRunner* script, StatsClock::time_point processStart) {
     const bool simulatedTime = backend.IsHeadless() || options.fixedStep;
     FramePacer pacer;
     StatsPrinter stats(backend, processStart);
@@ -190,10 +212,23 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
         if (autoplayer && result.startupReported) {
             autoplayer->BeforeStep();
         }
+        if (script) {
+            script->BeforeStep(result.frames, glm::vec2(backend.WindowSize()) * 0.5f);
+        }
         if (simulatedTime) {
             engine.Step(kFixedStep);
         } else {
             engine.Step(measured, measured);
+        }
+        if (script) {
+            ScriptRunner::ScreenshotFn shoot;
+            if (!backend.IsHeadless()) {
+                shoot = [&backend](const std::filesystem::path& file) {
+                    return WriteScreenshot(backend, file);
+                };
+            }
+            script->AfterStep(result.frames, shoot);
+            ReportScript(*script);
         }
         ++result.frames;
         if (!result.startupReported && game->IsStartupFinished()) {
@@ -208,9 +243,10 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
         const bool quitting = platform::Input::QuitRequested() || engine.HasQuit();
         const bool last = quitting || (options.frames && result.frames >= *options.frames);
         if (last && !options.screenshot.empty()) {
-            platform::FrameImage image;
-            result.screenshotWritten =
-                backend.ReadPixels(image) && ScreenshotWriter::WritePng(image, options.screenshot);
+            result.screenshotWritten = WriteScreenshot(backend, options.screenshot);
+        }
+        if (last && options.scene == UiTestScene::kName) {
+            ReportTextBoxes();
         }
         backend.Present();
         if (options.stats) {
@@ -233,11 +269,22 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
 
 int GameRunner::Run(const RunnerOptions& options) {
     const auto processStart = StatsClock::now();
-    if (!options.scene.empty() && options.scene != RenderTestScene::kName) {
-        std::fprintf(stderr, "stopgo: unknown scene '%s' (known: %s)\n", options.scene.c_str(),
-                     std::string(RenderTestScene::kName).c_str());
+    if (!options.scene.empty() && options.scene != RenderTestScene::kName &&
+        options.scene != UiTestScene::kName) {
+        std::fprintf(stderr, "stopgo: unknown scene '%s' (known: %s, %s)\n", options.scene.c_str(),
+                     std::string(RenderTestScene::kName).c_str(), std::string(UiTestScene::kName).c_str());
         Status("exit: frames=0 level=0 coins=0");
         return 2;
+    }
+    std::optional<ScriptRunner> script;
+    if (!options.script.empty()) {
+        std::string error;
+        script = ScriptRunner::Load(options.script, error);
+        if (!script) {
+            std::fprintf(stderr, "stopgo: script %s\n", error.c_str());
+            Status("exit: frames=0 level=0 coins=0");
+            return 2;
+        }
     }
     if (options.verbose) {
         platform::Log::SetForceEnabled(true);
@@ -267,6 +314,8 @@ int GameRunner::Run(const RunnerOptions& options) {
         std::unique_ptr<InstalledGame> game;
         if (options.scene.empty()) {
             game = std::make_unique<InstalledGame>(engine);
+        } else if (options.scene == UiTestScene::kName) {
+            UiTestScene::Install();
         } else {
             RenderTestScene::Install();
         }
@@ -275,7 +324,11 @@ int GameRunner::Run(const RunnerOptions& options) {
                " size=" + std::to_string(size.x) + "x" + std::to_string(size.y) +
                " seed=" + std::to_string(seed) + " data=" + dataDir.string());
 
-        result = RunFrames(options, *backend, engine, game.get(), processStart);
+        result = RunFrames(options, *backend, engine, game.get(), script ? &*script : nullptr, processStart);
+        if (script) {
+            script->EndRun();
+            ReportScript(*script);
+        }
 
         engine.Quit();
         if (game) {
@@ -291,6 +344,10 @@ int GameRunner::Run(const RunnerOptions& options) {
     int code = 0;
     if (!result.startupReported) {
         Status("startup: not finished");
+        code = 1;
+    }
+    if (script && script->Failed() > 0) {
+        Status("script: " + std::to_string(script->Failed()) + " action(s) failed");
         code = 1;
     }
     if (!options.screenshot.empty()) {

@@ -9,7 +9,8 @@ namespace stopgo::app {
 // its status lines straight to standard output; `exit: frames=<N>` is always the last one.
 class GameRunner {
 public:
-    // Returns the process exit code: 0, or 1 when a wanted screenshot could not be written.
+    // Returns the process exit code: 0; 1 when a wanted screenshot could not be written or a scripted
+    // action failed; 2 for an unknown scene or a script that cannot be read.
     static int Run(const RunnerOptions& options);
 };
 

@@ -100,7 +100,7 @@ std::optional<RunnerOptions> RunnerOptions::Parse(std::span<const std::string_vi
                 return std::nullopt;
             }
             options.scene = std::string(*text);
-        } else if (flag == "--data-dir" || flag == "--screenshot") {
+        } else if (flag == "--data-dir" || flag == "--screenshot" || flag == "--script") {
             auto text = value();
             if (!text) {
                 return std::nullopt;
@@ -109,7 +109,9 @@ std::optional<RunnerOptions> RunnerOptions::Parse(std::span<const std::string_vi
                 error = std::string(flag) + " needs a path";
                 return std::nullopt;
             }
-            (flag == "--data-dir" ? options.dataDir : options.screenshot) = std::filesystem::path(*text);
+            (flag == "--data-dir"     ? options.dataDir
+             : flag == "--screenshot" ? options.screenshot
+                                      : options.script) = std::filesystem::path(*text);
         } else {
             error = "unknown option '" + std::string(args[i]) + "'";
             return std::nullopt;
@@ -127,7 +129,9 @@ std::string_view RunnerOptions::Usage() {
            "  --seed N           seed of the game's random source, to replay a run\n"
            "  --fixed-step       step the window by 1/60 s per frame, as headless does\n"
            "  --screenshot FILE  write the last drawn frame to FILE as PNG (needs a window)\n"
-           "  --scene NAME       run a developer scene instead of the game (render-test)\n"
+           "  --script FILE      replay the file's lines '<frame> press|release|play', '<frame> tap\n"
+           "                     <ui path>' and '<frame> screenshot <file>' on those frames\n"
+           "  --scene NAME       run a developer scene instead of the game (render-test, ui-test)\n"
            "  --stats            print frames per second, draw calls and triangles each second\n"
            "  --autoplay         play levels automatically after start-up, then stop\n"
            "  --levels N         how many levels --autoplay plays (default 5)\n"

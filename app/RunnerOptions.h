@@ -18,6 +18,7 @@ struct RunnerOptions {
     std::optional<std::uint64_t> seed;  // unset: a fresh seed, printed at start-up
     bool fixedStep = false;             // the window steps 1/60 s too, for replays and screenshots
     std::filesystem::path screenshot;   // PNG of the last drawn frame; empty: none
+    std::filesystem::path script;       // actions replayed on given frames (ScriptRunner); empty: none
     bool verbose = false;               // keep the log on even where the game switches it off
     std::string scene;                  // a developer scene to run instead of the game; empty: the game
     bool stats = false;                 // print frames per second, draw calls and triangles each second

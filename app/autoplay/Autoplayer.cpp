@@ -1,5 +1,6 @@
 #include "app/autoplay/Autoplayer.h"
 
+#include "app/autoplay/UiTouch.h"
 #include "frame/hub/Hub.h"
 #include "frame/state/GameValues.h"
 #include "gameplay/flow/GameManager.h"
@@ -10,6 +11,7 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/UiPath.h"
 #include "types/LevelFinishData.h"
 
 #include <algorithm>
@@ -26,7 +28,10 @@ glm::vec2 TouchPoint() {
 }
 } // namespace
 
-Autoplayer::Autoplayer(int levels, StatusFn status) : _levels(levels), _status(std::move(status)) {}
+Autoplayer::Autoplayer(int levels, StatusFn status) : Autoplayer(levels, std::move(status), Exits{}) {}
+
+Autoplayer::Autoplayer(int levels, StatusFn status, Exits exits)
+    : _levels(levels), _status(std::move(status)), _exits(exits) {}
 
 float Autoplayer::LookaheadFor(float speed, float changeSpeedDuration) {
     // A linear ramp to a stop covers half the speed times its duration, plus a frame of lag for the
@@ -56,6 +61,67 @@ std::string Autoplayer::Summary() const {
     return "autoplay: " + std::to_string(_completed) + "/" + std::to_string(_levels) + " complete";
 }
 
+void Autoplayer::BeginAttempt(const gameplay::GameManager& manager) {
+    _phase = Phase::Running;
+    _attemptStart = platform::Time::UnscaledTimeSinceStart();
+    _levelName = manager.LevelData().levelName;
+    _waited = 0.f;
+    _forcedFor = 0.f;
+    _inAttraction = 0.f;
+    _waitPosition = -1.f;
+    _playTapped = false;
+    ResetPress();
+}
+
+void Autoplayer::ResetPress() {
+    _buttonWaited = 0.f;
+    _sinceTap = 0.f;
+    _tapped = false;
+}
+
+Autoplayer::Press Autoplayer::PressButton(std::string_view screen, std::string_view button) {
+    const float dt = platform::Time::UnscaledDeltaTime();
+    _buttonWaited += dt;
+    _sinceTap += dt;
+    if (platform::UiPath::Find(button)) {
+        if ((!_tapped || _sinceTap >= kRetapAfter) && UiTouch::IsTappable(button) && UiTouch::Tap(button)) {
+            _tapped = true;
+            _sinceTap = 0.f;
+            return Press::Tapped;
+        }
+        return Press::Waiting;
+    }
+    // Once tapped, the button's own work is under way (its screen may be closing): never do it twice.
+    if (_tapped || (platform::UiPath::Find(screen) && _buttonWaited < kButtonWait)) {
+        return Press::Waiting;
+    }
+    return Press::Absent;
+}
+
+void Autoplayer::Leave(bool complete, gameplay::GameManager& manager) {
+    if (_phase != Phase::Leaving) {
+        _phase = Phase::Leaving;
+        _leavingComplete = complete;
+        ResetPress();
+    }
+    const Press press = complete ? PressButton(_exits.completeScreen, _exits.collectButton)
+                                 : PressButton(_exits.failedScreen, _exits.restartButton);
+    if (press != Press::Absent) {
+        return;
+    }
+    _phase = Phase::WaitingForStart;
+    ResetPress();
+    if (complete) {
+        // As the level-complete screen when it closes.
+        manager.LoadNextNormalLevel();
+        return;
+    }
+    // As the level-failed screen's restart: the same level, from its start.
+    using frame::Data::GameValues;
+    frame::Data::Hub::Restart.Fire(types::LevelFinishData(
+        GameValues::CurrentProgress(), 0.f, GameValues::ReviveCount(), manager.IsCountdownTimerExpired()));
+}
+
 void Autoplayer::BeforeStep() {
     if (Finished()) {
         Hold(false);
@@ -67,16 +133,26 @@ void Autoplayer::BeforeStep() {
         return;
     }
     const GameStateType state = gameplay::GameStateMachine::CurrentState();
+    if (_phase == Phase::Leaving) {
+        Hold(false);
+        if (state != GameStateType::Start) {
+            Leave(_leavingComplete, *manager);
+            return;
+        }
+        // The screen's button has loaded the level: start it below.
+        _phase = Phase::WaitingForStart;
+        ResetPress();
+    }
     if (_phase == Phase::WaitingForStart) {
         Hold(false);
-        if (state == GameStateType::Start && manager->Play()) {
-            _phase = Phase::Running;
-            _attemptStart = platform::Time::UnscaledTimeSinceStart();
-            _levelName = manager->LevelData().levelName;
-            _waited = 0.f;
-            _forcedFor = 0.f;
-            _inAttraction = 0.f;
-            _waitPosition = -1.f;
+        if (state == GameStateType::Launch && _playTapped) {
+            BeginAttempt(*manager); // the Play tap launched it
+        } else if (state == GameStateType::Start) {
+            const Press press = PressButton(_exits.lobbyScreen, _exits.playButton);
+            _playTapped = _playTapped || press == Press::Tapped;
+            if (press == Press::Absent && manager->Play()) {
+                BeginAttempt(*manager);
+            }
         }
         return;
     }
@@ -90,24 +166,18 @@ void Autoplayer::BeforeStep() {
             return;
         }
         [[fallthrough]];
-    case GameStateType::PreFail: {
+    case GameStateType::PreFail:
         Hold(false);
         Report(false);
-        _phase = Phase::WaitingForStart;
-        // As the level-failed screen's restart: the same level, from its start.
-        using frame::Data::GameValues;
-        frame::Data::Hub::Restart.Fire(types::LevelFinishData(GameValues::CurrentProgress(), 0.f,
-                                                              GameValues::ReviveCount(),
-                                                              manager->IsCountdownTimerExpired()));
+        Leave(false, *manager);
         return;
-    }
     case GameStateType::Complete:
         Hold(false);
         Report(true);
-        _phase = Phase::WaitingForStart;
-        if (!Finished()) {
-            // As the level-complete screen when it closes.
-            manager->LoadNextNormalLevel();
+        if (Finished()) {
+            _phase = Phase::WaitingForStart;
+        } else {
+            Leave(true, *manager);
         }
         return;
     case GameStateType::Attraction:

@@ -5,19 +5,23 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace stopgo::gameplay {
+class GameManager;
 class PlayerController;
-}
+} // namespace stopgo::gameplay
 
 namespace stopgo::app {
 
 // Plays levels the way a player would, through synthetic presses and releases only: it holds the
 // finger while the road ahead is clear of obstacles and lifts it when one comes within stopping
-// distance. It starts each level as the lobby's Play button does (GameManager::Play), restarts a
-// failed one as the level-failed screen does, and loads the next one as the level-complete screen
-// does, until it has played its number of levels. Each attempt ends with a status line
+// distance. It leaves each screen through its button as a player would: it taps the lobby's Play
+// button, the level-complete screen's Collect and the level-failed screen's Restart once a touch
+// would reach them; where a screen is not there it does what that button does itself
+// (GameManager::Play, loading the next level, the restart signal). It plays its number of levels;
+// each attempt ends with a status line
 //     level <n> <levelName>: <complete|failed> coins=<c> time=<simulated seconds>
 // and Summary() gives `autoplay: <k>/<N> complete`.
 class Autoplayer {
@@ -38,8 +42,24 @@ public:
     // The finish sequence asks for Complete once the suitcase has opened; a scene without one would
     // stay in Attraction, so after this long (unscaled seconds) the autoplayer asks itself.
     static constexpr float kAttractionWait = 8.f;
+    // A tap that did not move the game on (the button was not listening yet) is repeated after this.
+    static constexpr float kRetapAfter = 1.f;
+    // A screen whose button never becomes active is left the direct way after this (unscaled seconds).
+    static constexpr float kButtonWait = 10.f;
 
+    // The screens and buttons (platform::UiPath paths) it leaves states through.
+    struct Exits {
+        std::string_view lobbyScreen = "LobbyScreen";
+        std::string_view playButton = "LobbyScreen/PlayButton";
+        std::string_view completeScreen = "LevelCompleteScreen";
+        std::string_view collectButton = "LevelCompleteScreen/CollectButton";
+        std::string_view failedScreen = "LevelFailedScreen";
+        std::string_view restartButton = "LevelFailedScreen/RestartButton";
+    };
+
+    // With the game's own screens, or with others (a test's stand-ins).
     Autoplayer(int levels, StatusFn status);
+    Autoplayer(int levels, StatusFn status, Exits exits);
 
     // Once a frame, before Engine::Step, from the frame on which start-up has reached the lobby.
     void BeforeStep();
@@ -53,14 +73,24 @@ public:
     static float LookaheadFor(float speed, float changeSpeedDuration);
 
 private:
-    enum class Phase { WaitingForStart, Running };
+    // WaitingForStart: the level stands at its start (or is being loaded); Leaving: a finished
+    // attempt waits for its screen's button.
+    enum class Phase { WaitingForStart, Running, Leaving };
+    enum class Press { Tapped, Waiting, Absent };
 
+    void BeginAttempt(const gameplay::GameManager& manager);
+    void Leave(bool complete, gameplay::GameManager& manager);
+    // Taps the button once a touch would reach it (again after kRetapAfter); Absent when neither
+    // the screen nor the button is there, or the button kept away for kButtonWait.
+    Press PressButton(std::string_view screen, std::string_view button);
+    void ResetPress();
     void Drive(gameplay::PlayerController& player);
     void Hold(bool held);
     void Report(bool complete);
 
     int _levels;
     StatusFn _status;
+    Exits _exits;
     Phase _phase = Phase::WaitingForStart;
     int _played = 0;
     int _completed = 0;
@@ -72,6 +102,11 @@ private:
     std::vector<char> _blocked;
     std::vector<char> _persistent; // blocked in every probe since the character stopped here
     float _inAttraction = 0.f;
+    bool _leavingComplete = false;
+    bool _playTapped = false;
+    float _buttonWaited = 0.f; // since the screen was first looked for
+    float _sinceTap = 0.f;
+    bool _tapped = false;
     std::string _levelName;
     ObstacleLookahead _lookahead;
 };

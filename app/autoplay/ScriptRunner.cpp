@@ -1,5 +1,7 @@
 #include "app/autoplay/ScriptRunner.h"
 
+#include "app/autoplay/UiTouch.h"
+#include "gameplay/flow/GameManager.h"
 #include "platform/core/NumberText.h"
 #include "platform/input/Input.h"
 
@@ -44,28 +46,35 @@ std::optional<ScriptRunner> ScriptRunner::Parse(std::string_view text, std::stri
             error = "line " + std::to_string(lineNumber) + ": " + reason;
             return std::nullopt;
         };
-        const auto frame = platform::NumberText::ParseInt64(Word(line));
+        const std::string_view frameText = Word(line);
+        const auto frame = platform::NumberText::ParseInt64(frameText);
         if (!frame || *frame < 0) {
-            return fail("the frame is not a number of 0 or more");
+            return fail("the frame '" + std::string(frameText) + "' is not a whole number of 0 or more");
         }
         const std::string_view verb = Word(line);
-        Action action{*frame, Kind::Press, {}};
+        Action action{*frame, Kind::Press, {}, lineNumber};
         if (verb == "press") {
             action.kind = Kind::Press;
         } else if (verb == "release") {
             action.kind = Kind::Release;
-        } else if (verb == "screenshot") {
-            action.kind = Kind::Screenshot;
-            action.file = std::string(Trim(line));
-            line = {};
-            if (action.file.empty()) {
-                return fail("screenshot needs a file");
+        } else if (verb == "play") {
+            action.kind = Kind::Play;
+        } else if (verb == "tap" || verb == "screenshot") {
+            action.kind = verb == "tap" ? Kind::Tap : Kind::Screenshot;
+            // A file name may hold spaces; a UI path is one word (object names here have none).
+            action.argument = std::string(verb == "tap" ? Word(line) : Trim(line));
+            line = verb == "tap" ? line : std::string_view{};
+            if (action.argument.empty()) {
+                return fail(std::string(verb) + (verb == "tap" ? " needs a UI path" : " needs a file"));
             }
+        } else if (verb.empty()) {
+            return fail("an action is missing after the frame (press, release, tap, play or screenshot)");
         } else {
-            return fail("unknown action '" + std::string(verb) + "' (press, release or screenshot)");
+            return fail("unknown action '" + std::string(verb) +
+                        "' (press, release, tap, play or screenshot)");
         }
         if (!Trim(line).empty()) {
-            return fail("unexpected text after the action");
+            return fail("unexpected text '" + std::string(Trim(line)) + "' after the action");
         }
         runner._actions.push_back(std::move(action));
     }
@@ -89,29 +98,61 @@ std::optional<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file
     return runner;
 }
 
-void ScriptRunner::BeforeStep(std::int64_t frame, float x, float y) {
+void ScriptRunner::Fail(const Action& action, const std::string& reason) {
+    ++_failed;
+    _messages.push_back("line " + std::to_string(action.line) + ": " + reason);
+}
+
+void ScriptRunner::BeforeStep(std::int64_t frame, glm::vec2 pointer) {
     for (std::size_t i = _next; i < _actions.size() && _actions[i].frame <= frame; ++i) {
-        if (_actions[i].frame < frame) {
-            continue;
+        const Action& action = _actions[i];
+        if (action.frame < frame) {
+            continue; // a frame the runner never stepped
         }
-        if (_actions[i].kind == Kind::Press) {
-            platform::Input::QueuePointerDown({x, y});
-        } else if (_actions[i].kind == Kind::Release) {
-            platform::Input::QueuePointerUp({x, y});
+        switch (action.kind) {
+        case Kind::Press:
+            platform::Input::QueuePointerDown(pointer);
+            break;
+        case Kind::Release:
+            platform::Input::QueuePointerUp(pointer);
+            break;
+        case Kind::Tap:
+            if (!UiTouch::Tap(action.argument)) {
+                Fail(action, "nothing to tap at \"" + action.argument + "\"");
+            }
+            break;
+        case Kind::Play: {
+            gameplay::GameManager* manager = gameplay::GameManager::Instance();
+            if (!manager || !manager->Play()) {
+                Fail(action, "play: no level stands at its start");
+            }
+            break;
+        }
+        case Kind::Screenshot:
+            break;
         }
     }
 }
 
-int ScriptRunner::AfterStep(std::int64_t frame, const ScreenshotFn& screenshot) {
-    int failed = 0;
+void ScriptRunner::AfterStep(std::int64_t frame, const ScreenshotFn& screenshot) {
     while (_next < _actions.size() && _actions[_next].frame <= frame) {
         const Action& action = _actions[_next++];
-        if (action.kind == Kind::Screenshot && action.frame == frame &&
-            !(screenshot && screenshot(action.file))) {
-            ++failed;
+        if (action.kind != Kind::Screenshot || action.frame != frame) {
+            continue;
+        }
+        if (!screenshot) {
+            _messages.push_back("line " + std::to_string(action.line) + ": no window, screenshot " +
+                                action.argument + " skipped");
+        } else if (!screenshot(action.argument)) {
+            Fail(action, "screenshot " + action.argument + " could not be written");
         }
     }
-    return failed;
+}
+
+void ScriptRunner::EndRun() {
+    for (; _next < _actions.size(); ++_next) {
+        Fail(_actions[_next], "frame " + std::to_string(_actions[_next].frame) + " was never reached");
+    }
 }
 
 } // namespace stopgo::app

@@ -5,6 +5,10 @@
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,57 @@ TEST(HeadlessGame, TapIsAPressFrameThenAReleaseFrame) {
     EXPECT_TRUE(g_probe->frames[0].down);
     EXPECT_TRUE(g_probe->frames[1].up);
     EXPECT_EQ(g_probe->frames[1].position, glm::vec2(270.f, 480.f));
+}
+
+// Two buttons under a "Screen" panel of an unscaled canvas; each counts its clicks.
+struct TwoButtons {
+    int play = 0;
+    int other = 0;
+    platform::GameObject* playObject = nullptr;
+    std::vector<platform::Subscription> subscriptions;
+};
+TwoButtons g_buttons;
+
+void InstallButtons(platform::Engine&) {
+    g_buttons = {};
+    auto& canvas = platform::GameObject::Create("Canvas");
+    canvas.AddComponent<platform::Canvas>();
+    auto& screen =
+        platform::RectTransform::Of(platform::GameObject::Create("Screen", &canvas.GetTransform()));
+    screen.Stretch();
+    auto button = [&](const char* name, glm::vec2 position, int& clicks) -> platform::GameObject& {
+        auto& object = platform::GameObject::Create(name, &screen.GetTransform());
+        auto& rect = platform::RectTransform::Of(object);
+        rect.SetAnchoredPosition(position);
+        rect.SetSizeDelta({120.f, 60.f});
+        object.AddComponent<platform::Image>();
+        g_buttons.subscriptions.push_back(
+            object.AddComponent<platform::Button>().OnClick().Add([&clicks] { ++clicks; }));
+        return object;
+    };
+    g_buttons.playObject = &button("PlayButton", {-100.f, -200.f}, g_buttons.play);
+    button("OtherButton", {100.f, 200.f}, g_buttons.other);
+}
+
+TEST(HeadlessGame, TapPathClicksTheElementThereWithARealTouch) {
+    HeadlessGame game{InstallButtons};
+    game.Step(); // the first layout and draw, which touches are hit-tested against
+    EXPECT_TRUE(game.TapPath("Screen/PlayButton"));
+    EXPECT_EQ(game.Frames(), 3) << "a press frame and a release frame";
+    EXPECT_EQ(g_buttons.play, 1);
+    EXPECT_EQ(g_buttons.other, 0);
+    EXPECT_EQ(Input::PointerPosition(), glm::vec2(170.f, 680.f)) << "the button's centre, y down";
+}
+
+TEST(HeadlessGame, TapPathIsFalseAndRunsNoFrameWhenNothingActiveMatches) {
+    HeadlessGame game{InstallButtons};
+    game.Step();
+    EXPECT_FALSE(game.TapPath("Screen/MissingButton"));
+    EXPECT_FALSE(game.TapPath("Elsewhere/PlayButton"));
+    g_buttons.playObject->SetActive(false);
+    EXPECT_FALSE(game.TapPath("Screen/PlayButton"));
+    EXPECT_EQ(game.Frames(), 1);
+    EXPECT_EQ(g_buttons.play + g_buttons.other, 0);
 }
 
 TEST(HeadlessGame, RunUntilStopsAtTheFrameTheConditionHolds) {

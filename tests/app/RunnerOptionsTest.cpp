@@ -25,7 +25,8 @@ TEST(RunnerOptions, NoFlagsMeansAWindowedRunWithDefaults) {
 
 TEST(RunnerOptions, ReadsEveryFlagWithSeparateOrInlineValues) {
     auto options = Parse({"--headless", "--frames", "120", "--seed=18446744073709551615", "--data-dir",
-                          "/tmp/d", "--fixed-step", "--screenshot=shot.png", "--verbose"});
+                          "/tmp/d", "--fixed-step", "--screenshot=shot.png", "--verbose", "--script",
+                          "run.txt", "--scene=ui-test"});
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->frames, 120);
@@ -33,6 +34,8 @@ TEST(RunnerOptions, ReadsEveryFlagWithSeparateOrInlineValues) {
     EXPECT_EQ(options->dataDir, "/tmp/d");
     EXPECT_TRUE(options->fixedStep);
     EXPECT_EQ(options->screenshot, "shot.png");
+    EXPECT_EQ(options->script, "run.txt");
+    EXPECT_EQ(options->scene, "ui-test");
     EXPECT_TRUE(options->verbose);
     EXPECT_FALSE(options->help);
     EXPECT_TRUE(Parse({"-h"})->help);
@@ -53,6 +56,7 @@ TEST(RunnerOptions, RefusesBadInputWithAReason) {
         {{"--seed", "18446744073709551616"}, "--seed"},
         {{"--data-dir="}, "needs a path"},
         {{"--screenshot"}, "needs a value"},
+        {{"--script="}, "--script needs a path"},
         {{"--headless=yes"}, "takes no value"},
         {{"--window"}, "unknown option '--window'"},
         {{"120"}, "unknown option '120'"},

@@ -1,10 +1,11 @@
 #include "support/HeadlessGame.h"
 
 #include "platform/core/Prefs.h"
-#include "platform/sdk/dev/DevSettings.h"
-#include "platform/sdk/games/GamesPlatformSdk.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/dev/DevSettings.h"
+#include "platform/sdk/games/GamesPlatformSdk.h"
+#include "platform/ui/UiPath.h"
 
 namespace stopgo::test {
 
@@ -54,6 +55,15 @@ void HeadlessGame::Release() {
 void HeadlessGame::Tap(glm::vec2 position) {
     Press(position);
     Release();
+}
+
+bool HeadlessGame::TapPath(std::string_view path) {
+    const auto position = platform::UiPath::InputPosition(path);
+    if (!position) {
+        return false;
+    }
+    Tap(*position);
+    return true;
 }
 
 bool HeadlessGame::RunUntil(const std::function<bool()>& done, int maxFrames) {

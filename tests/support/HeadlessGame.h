@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
 namespace stopgo::test {
 
@@ -41,6 +42,9 @@ public:
     void Release(); // at the pointer's current position
     // Press, then release a frame later: the shortest touch the game can see.
     void Tap(glm::vec2 position);
+    // The same at the centre of the UI element at path (platform::UiPath, e.g.
+    // "LobbyScreen/PlayButton"); false, with no frame run, when no active element matches.
+    bool TapPath(std::string_view path);
 
     // Steps until done() holds (checked before the first frame and after each), at most maxFrames
     // frames; whether done() held in the end.

@@ -13,7 +13,8 @@ command -v xvfb-run >/dev/null 2>&1 || { echo "render-test-screenshot: no xvfb-r
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-rm -f "$shot"
+mkdir -p "$(dirname "$shot")"
+rm -f "$shot" "${shot%.png}-diff.png"
 # No real display or sound card may leak in: the run must be the same everywhere.
 env -u WAYLAND_DISPLAY LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy \
   xvfb-run -a -s "-screen 0 720x1280x24" \

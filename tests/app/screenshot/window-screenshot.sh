@@ -11,6 +11,7 @@ command -v xvfb-run >/dev/null 2>&1 || { echo "window-screenshot: no xvfb-run, s
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+mkdir -p "$(dirname "$shot")"
 rm -f "$shot"
 # No real display may leak in: the run must use the virtual one.
 env -u WAYLAND_DISPLAY LIBGL_ALWAYS_SOFTWARE=1 \
