@@ -107,16 +107,8 @@ void SaveLoadCoordinator::OnCloudLoaded(bool success, std::optional<PlayerData> 
         }
         Install(std::move(*local));
         // The synchronisation ends with this first upload, whatever it answers.
-        const std::uint64_t ticket = _syncWatch.Begin([this] {
-            Log::Error("[SaveLoadCoordinator] the first upload did not answer in time; going on");
-            CompleteSynchronization();
-        });
-        std::weak_ptr<bool> alive = _alive;
-        _cloudSaveLoadService.SaveText(text, [this, alive, ticket](bool) {
-            if (!alive.expired() && _syncWatch.End(ticket)) {
-                CompleteSynchronization();
-            }
-        });
+        UploadWithWatch(text, _syncWatch, "the first upload did not answer in time; going on",
+                        &SaveLoadCoordinator::CompleteSynchronization);
     } else if (!cloud && !local) {
         Install(PlayerData{}); // nothing is written before the first save
         CompleteSynchronization();
@@ -187,7 +179,10 @@ void SaveLoadCoordinator::Save(Callback callback) {
         _isCloudSavePending = true; // one follow-up upload covers every save until then
         return;
     }
-    StartUpload(text);
+    _isCloudSaving = true;
+    // A failed upload is not retried: the next save uploads again.
+    UploadWithWatch(text, _uploadWatch, "a cloud upload did not answer in time; going on without it",
+                    &SaveLoadCoordinator::OnUploadSettled);
 }
 
 void SaveLoadCoordinator::ForceSave(Callback callback) {
@@ -195,17 +190,16 @@ void SaveLoadCoordinator::ForceSave(Callback callback) {
     Save(std::move(callback));
 }
 
-void SaveLoadCoordinator::StartUpload(const std::string& text) {
-    _isCloudSaving = true;
-    const std::uint64_t ticket = _uploadWatch.Begin([this] {
-        Log::Error("[SaveLoadCoordinator] a cloud upload did not answer in time; going on without it");
-        OnUploadSettled();
+void SaveLoadCoordinator::UploadWithWatch(const std::string& text, CloudAnswerWatch& watch,
+                                          const char* timeoutProblem, void (SaveLoadCoordinator::*onSettled)()) {
+    const std::uint64_t ticket = watch.Begin([this, timeoutProblem, onSettled] {
+        Log::Error(std::string("[SaveLoadCoordinator] ") + timeoutProblem);
+        (this->*onSettled)();
     });
     std::weak_ptr<bool> alive = _alive;
-    _cloudSaveLoadService.SaveText(text, [this, alive, ticket](bool) {
-        // A failed upload is not retried: the next save uploads again.
-        if (!alive.expired() && _uploadWatch.End(ticket)) {
-            OnUploadSettled();
+    _cloudSaveLoadService.SaveText(text, [this, alive, &watch, ticket, onSettled](bool) {
+        if (!alive.expired() && watch.End(ticket)) {
+            (this->*onSettled)();
         }
     });
 }

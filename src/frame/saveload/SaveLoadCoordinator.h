@@ -78,7 +78,10 @@ private:
     void OnCloudLoaded(bool success, std::optional<Data::Progress::PlayerData> cloud);
     void OnConflictChosen(std::uint64_t synchronization, bool chooseCloud);
     void CompleteSynchronization();
-    void StartUpload(const std::string& text);
+    // Uploads text under watch: onSettled runs once, on the answer (whatever it says) or on the
+    // time-out, which logs timeoutProblem; an answer after the time-out is ignored.
+    void UploadWithWatch(const std::string& text, CloudAnswerWatch& watch, const char* timeoutProblem,
+                         void (SaveLoadCoordinator::*onSettled)());
     void OnUploadSettled();
     void RunPendingCallbacks();
     static void Invoke(const Callback& callback, const char* what);

@@ -41,6 +41,20 @@ PlayerData& Record() {
     }
     return *state.data;
 }
+
+// The three level counters of the record (normal, bonus, challenge) share their accessors.
+using LevelCounter = int PlayerData::*;
+
+int Level(LevelCounter counter) {
+    return Record().*counter;
+}
+void SetLevel(LevelCounter counter, int level) {
+    Record().*counter = level;
+}
+void IncrementLevel(LevelCounter counter) {
+    int& level = Record().*counter;
+    level = SaturatingInt::Add(level, 1);
+}
 } // namespace
 
 void GameValues::Construct(ISaveRequestHandler& saveLoadCoordinator) {
@@ -99,31 +113,31 @@ void GameValues::RemoveCoins(int count) {
 }
 
 int GameValues::CurrentLevel() {
-    return Record().CurrentLevel;
+    return Level(&PlayerData::CurrentLevel);
 }
 void GameValues::SetCurrentLevel(int level) {
-    Record().CurrentLevel = level;
+    SetLevel(&PlayerData::CurrentLevel, level);
 }
 void GameValues::IncrementNormalLevel() {
-    Record().CurrentLevel = SaturatingInt::Add(Record().CurrentLevel, 1);
+    IncrementLevel(&PlayerData::CurrentLevel);
 }
 int GameValues::CurrentBonusLevel() {
-    return Record().CurrentBonusLevel;
+    return Level(&PlayerData::CurrentBonusLevel);
 }
 void GameValues::SetCurrentBonusLevel(int level) {
-    Record().CurrentBonusLevel = level;
+    SetLevel(&PlayerData::CurrentBonusLevel, level);
 }
 void GameValues::IncrementBonusLevel() {
-    Record().CurrentBonusLevel = SaturatingInt::Add(Record().CurrentBonusLevel, 1);
+    IncrementLevel(&PlayerData::CurrentBonusLevel);
 }
 int GameValues::CurrentChallengeLevel() {
-    return Record().CurrentChallengeLevel;
+    return Level(&PlayerData::CurrentChallengeLevel);
 }
 void GameValues::SetCurrentChallengeLevel(int level) {
-    Record().CurrentChallengeLevel = level;
+    SetLevel(&PlayerData::CurrentChallengeLevel, level);
 }
 void GameValues::IncrementChallengeLevel() {
-    Record().CurrentChallengeLevel = SaturatingInt::Add(Record().CurrentChallengeLevel, 1);
+    IncrementLevel(&PlayerData::CurrentChallengeLevel);
 }
 
 const std::string& GameValues::CurrentCharacter() {

@@ -1,22 +1,11 @@
 #include "gameplay/actors/MovingActorParams.h"
 
 #include "platform/json/JsonRecord.h"
-#include "platform/json/JsonText.h"
 
 namespace stopgo::gameplay {
 
-std::optional<MovingActorParams>
-MovingActorParams::Parse(std::string_view text, const MovingActorParams& current, std::string* problem) {
-    const auto parsed = platform::JsonText::Parse(text);
-    if (!parsed || !parsed->is_object()) {
-        if (problem != nullptr) {
-            *problem = "the moving-actor text is not a JSON object";
-        }
-        return std::nullopt;
-    }
-    MovingActorParams params = current;
-    platform::JsonRecord::FromJson(*parsed, params, "moving actor");
-    return params;
+std::optional<MovingActorParams> MovingActorParams::Parse(std::string_view text, const MovingActorParams& current, std::string* problem) {
+    return platform::JsonRecord::ReadOver(text, current, "moving-actor", problem);
 }
 
 std::string MovingActorParams::ToText() const {

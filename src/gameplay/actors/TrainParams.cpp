@@ -1,22 +1,11 @@
 #include "gameplay/actors/TrainParams.h"
 
 #include "platform/json/JsonRecord.h"
-#include "platform/json/JsonText.h"
 
 namespace stopgo::gameplay {
 
-std::optional<TrainParams> TrainParams::Parse(std::string_view text, const TrainParams& current,
-                                              std::string* problem) {
-    const auto parsed = platform::JsonText::Parse(text);
-    if (!parsed || !parsed->is_object()) {
-        if (problem != nullptr) {
-            *problem = "the train text is not a JSON object";
-        }
-        return std::nullopt;
-    }
-    TrainParams params = current;
-    platform::JsonRecord::FromJson(*parsed, params, "train");
-    return params;
+std::optional<TrainParams> TrainParams::Parse(std::string_view text, const TrainParams& current, std::string* problem) {
+    return platform::JsonRecord::ReadOver(text, current, "train", problem);
 }
 
 std::string TrainParams::ToText() const {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace stopgo::platform {
 
@@ -27,6 +28,18 @@ const char* TypeName(AnimatorParameterType type) {
         return "trigger";
     }
     return "?";
+}
+
+// The field of a parameter value that holds a T: float, int, or bool (bools and triggers).
+template <class T, class Value> auto& FieldOf(Value& value) {
+    if constexpr (std::is_same_v<T, float>) {
+        return value.f;
+    } else if constexpr (std::is_same_v<T, int>) {
+        return value.i;
+    } else {
+        static_assert(std::is_same_v<T, bool>, "animator parameters are float, int or bool");
+        return value.b;
+    }
 }
 
 std::string Label(std::string_view name, int id) {
@@ -129,59 +142,66 @@ void Animator::SetValue(int id, AnimatorParameterType type, std::string_view lab
     }
 }
 
+template <class T>
+void Animator::SetParameter(int id, std::string_view label, AnimatorParameterType type, T value) {
+    ParameterValue stored; // the other fields read 0, as a fresh value of this type
+    FieldOf<T>(stored) = value;
+    SetValue(id, type, label, stored);
+}
+
+template <class T>
+T Animator::GetParameter(int id, std::string_view label, AnimatorParameterType type) const {
+    const ParameterValue* found = FindValue(id, type, label);
+    return found ? FieldOf<T>(*found) : T{};
+}
+
 void Animator::SetBool(std::string_view name, bool value) {
-    SetValue(StringToHash(name), AnimatorParameterType::Bool, name, {0.f, 0, value});
+    SetParameter(StringToHash(name), name, AnimatorParameterType::Bool, value);
 }
 void Animator::SetBool(int id, bool value) {
-    SetValue(id, AnimatorParameterType::Bool, {}, {0.f, 0, value});
+    SetParameter(id, {}, AnimatorParameterType::Bool, value);
 }
 bool Animator::GetBool(std::string_view name) const {
-    const auto* v = FindValue(StringToHash(name), AnimatorParameterType::Bool, name);
-    return v && v->b;
+    return GetParameter<bool>(StringToHash(name), name, AnimatorParameterType::Bool);
 }
 bool Animator::GetBool(int id) const {
-    const auto* v = FindValue(id, AnimatorParameterType::Bool, {});
-    return v && v->b;
+    return GetParameter<bool>(id, {}, AnimatorParameterType::Bool);
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    SetValue(StringToHash(name), AnimatorParameterType::Int, name, {0.f, value, false});
+    SetParameter(StringToHash(name), name, AnimatorParameterType::Int, value);
 }
 void Animator::SetInteger(int id, int value) {
-    SetValue(id, AnimatorParameterType::Int, {}, {0.f, value, false});
+    SetParameter(id, {}, AnimatorParameterType::Int, value);
 }
 int Animator::GetInteger(std::string_view name) const {
-    const auto* v = FindValue(StringToHash(name), AnimatorParameterType::Int, name);
-    return v ? v->i : 0;
+    return GetParameter<int>(StringToHash(name), name, AnimatorParameterType::Int);
 }
 int Animator::GetInteger(int id) const {
-    const auto* v = FindValue(id, AnimatorParameterType::Int, {});
-    return v ? v->i : 0;
+    return GetParameter<int>(id, {}, AnimatorParameterType::Int);
 }
 void Animator::SetFloat(std::string_view name, float value) {
-    SetValue(StringToHash(name), AnimatorParameterType::Float, name, {value, 0, false});
+    SetParameter(StringToHash(name), name, AnimatorParameterType::Float, value);
 }
 void Animator::SetFloat(int id, float value) {
-    SetValue(id, AnimatorParameterType::Float, {}, {value, 0, false});
+    SetParameter(id, {}, AnimatorParameterType::Float, value);
 }
 float Animator::GetFloat(std::string_view name) const {
-    const auto* v = FindValue(StringToHash(name), AnimatorParameterType::Float, name);
-    return v ? v->f : 0.f;
+    return GetParameter<float>(StringToHash(name), name, AnimatorParameterType::Float);
 }
 float Animator::GetFloat(int id) const {
-    const auto* v = FindValue(id, AnimatorParameterType::Float, {});
-    return v ? v->f : 0.f;
+    return GetParameter<float>(id, {}, AnimatorParameterType::Float);
 }
 void Animator::SetTrigger(std::string_view name) {
-    SetValue(StringToHash(name), AnimatorParameterType::Trigger, name, {0.f, 0, true});
+    SetParameter(StringToHash(name), name, AnimatorParameterType::Trigger, true);
 }
 void Animator::SetTrigger(int id) {
-    SetValue(id, AnimatorParameterType::Trigger, {}, {0.f, 0, true});
+    SetParameter(id, {}, AnimatorParameterType::Trigger, true);
 }
 void Animator::ResetTrigger(std::string_view name) {
-    SetValue(StringToHash(name), AnimatorParameterType::Trigger, name, {0.f, 0, false});
+    SetParameter(StringToHash(name), name, AnimatorParameterType::Trigger, false);
 }
 void Animator::ResetTrigger(int id) {
-    SetValue(id, AnimatorParameterType::Trigger, {}, {0.f, 0, false});
+    SetParameter(id, {}, AnimatorParameterType::Trigger, false);
 }
 
 bool Animator::HasParameter(int id) const {

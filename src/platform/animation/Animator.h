@@ -158,6 +158,9 @@ private:
     // The value of a parameter of that type, or null (logged): label names it in the message.
     const ParameterValue* FindValue(int id, AnimatorParameterType type, std::string_view label) const;
     void SetValue(int id, AnimatorParameterType type, std::string_view label, ParameterValue value);
+    // Typed access for the public setters and getters (T: float, int or bool); label as above.
+    template <class T> void SetParameter(int id, std::string_view label, AnimatorParameterType type, T value);
+    template <class T> T GetParameter(int id, std::string_view label, AnimatorParameterType type) const;
     void PlayImpl(int layer, int stateHash, float normalizedTime, float fadeSeconds, bool fadeIsNormalized,
                   std::string_view label);
     bool ConditionsHold(const AnimatorTransition& t) const;

@@ -7,6 +7,7 @@
 #include "platform/json/JsonText.h"
 #include "platform/json/JsonWrite.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,26 @@ public:
         if (!JsonRead::Value(*parsed, record, JsonPath(context))) {
             return fallback;
         }
+        return record;
+    }
+
+    // The record in text read over current, for parameter texts that change only what they name: a
+    // key present replaces current's field (a field of the wrong type keeps it, with an error line
+    // at context), the others keep theirs. None when the text is not a JSON object, with "the
+    // <context> text is not a JSON object" in *problem (when given) and nothing logged, so the
+    // caller decides how to report it.
+    template <JsonRecordType T>
+    static std::optional<T> ReadOver(std::string_view text, const T& current, std::string_view context,
+                                     std::string* problem = nullptr) {
+        const auto parsed = JsonText::Parse(text);
+        if (!parsed || !parsed->is_object()) {
+            if (problem != nullptr) {
+                *problem = "the " + std::string(context) + " text is not a JSON object";
+            }
+            return std::nullopt;
+        }
+        T record = current;
+        JsonRead::Value(*parsed, record, JsonPath(context));
         return record;
     }
 

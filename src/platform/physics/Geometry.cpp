@@ -1,5 +1,7 @@
 #include "platform/physics/Geometry.h"
 
+#include "platform/core/GoldenSection.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -54,29 +56,7 @@ bool RoundedVsBox(const Shape& a, const Shape& box, Contact* contact) {
             t = 1.f;
         }
         if (best > 0.f) {
-            constexpr float kGolden = 0.6180340f;
-            float lo = 0.f;
-            float hi = 1.f;
-            float x1 = hi - kGolden * (hi - lo);
-            float x2 = lo + kGolden * (hi - lo);
-            float f1 = distSq(x1);
-            float f2 = distSq(x2);
-            for (int i = 0; i < 32; ++i) {
-                if (f1 < f2) {
-                    hi = x2;
-                    x2 = x1;
-                    f2 = f1;
-                    x1 = hi - kGolden * (hi - lo);
-                    f1 = distSq(x1);
-                } else {
-                    lo = x1;
-                    x1 = x2;
-                    f1 = f2;
-                    x2 = lo + kGolden * (hi - lo);
-                    f2 = distSq(x2);
-                }
-            }
-            const float mid = (lo + hi) * 0.5f;
+            const float mid = GoldenSectionMinimum(distSq, 0.f, 1.f);
             if (const float fm = distSq(mid); fm < best) {
                 best = fm;
                 t = mid;

@@ -1,5 +1,6 @@
 #include "platform/spline/Spline.h"
 
+#include "platform/core/GoldenSection.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -181,11 +182,13 @@ void Spline::EnsureBuilt() const {
     _built = true;
 }
 
-// The effective outgoing handle of point i: its own, or one aimed along its neighbours.
-glm::vec3 Spline::SegmentHandleOut(std::size_t i) const {
+// The effective handle of point i toward its next neighbour (direction +1, the outgoing one) or its
+// previous one (-1, the incoming one): its own, or one aimed along its neighbours.
+glm::vec3 Spline::SegmentHandle(std::size_t i, int direction) const {
     const SplinePoint& p = _points[i];
+    const bool outgoing = direction > 0;
     if (!p.autoHandles) {
-        return p.handleOut;
+        return outgoing ? p.handleOut : p.handleIn;
     }
     const std::size_t n = _points.size();
     const bool hasPrev = _closed || i > 0;
@@ -193,35 +196,18 @@ glm::vec3 Spline::SegmentHandleOut(std::size_t i) const {
     const float k = p.autoHandleDistance;
     const glm::vec3 prev = hasPrev ? _points[(i + n - 1) % n].position : p.position;
     const glm::vec3 next = hasNext ? _points[(i + 1) % n].position : p.position;
+    // The neighbour the handle points to, and the one behind it.
+    const bool hasAhead = outgoing ? hasNext : hasPrev;
+    const glm::vec3 ahead = outgoing ? next : prev;
+    const glm::vec3 behind = outgoing ? prev : next;
     if (hasPrev && hasNext) {
-        const glm::vec3 along = next - prev;
+        const glm::vec3 along = ahead - behind;
         if (glm::dot(along, along) > kTinySquared) {
-            return glm::normalize(along) * glm::length(next - p.position) * k;
+            return glm::normalize(along) * glm::length(ahead - p.position) * k;
         }
-        return (next - p.position) * k;
+        return (ahead - p.position) * k;
     }
-    return hasNext ? (next - p.position) * k : (p.position - prev) * k;
-}
-
-glm::vec3 Spline::SegmentHandleIn(std::size_t i) const {
-    const SplinePoint& p = _points[i];
-    if (!p.autoHandles) {
-        return p.handleIn;
-    }
-    const std::size_t n = _points.size();
-    const bool hasPrev = _closed || i > 0;
-    const bool hasNext = _closed || i + 1 < n;
-    const float k = p.autoHandleDistance;
-    const glm::vec3 prev = hasPrev ? _points[(i + n - 1) % n].position : p.position;
-    const glm::vec3 next = hasNext ? _points[(i + 1) % n].position : p.position;
-    if (hasPrev && hasNext) {
-        const glm::vec3 along = next - prev;
-        if (glm::dot(along, along) > kTinySquared) {
-            return -glm::normalize(along) * glm::length(p.position - prev) * k;
-        }
-        return (prev - p.position) * k;
-    }
-    return hasPrev ? (prev - p.position) * k : (p.position - next) * k;
+    return hasAhead ? (ahead - p.position) * k : (p.position - behind) * k;
 }
 
 void Spline::BuildSegments() const {
@@ -235,8 +221,8 @@ void Spline::BuildSegments() const {
         seg.p1 = _points[j].position;
         switch (_type) {
         case SplineType::Bezier:
-            seg.c0 = seg.p0 + SegmentHandleOut(i);
-            seg.c1 = seg.p1 + SegmentHandleIn(j);
+            seg.c0 = seg.p0 + SegmentHandle(i, +1);
+            seg.c1 = seg.p1 + SegmentHandle(j, -1);
             break;
         case SplineType::CatmullRom: {
             // Open ends get a mirrored phantom neighbour, so the curve leaves the end point straight.
@@ -514,27 +500,9 @@ SplineSample Spline::Project(glm::vec3 point) const {
         const glm::vec3 q = EvaluatePosition(p);
         return glm::dot(point - q, point - q);
     };
-    float lo = static_cast<float>(bestStretch == 0 ? 0 : bestStretch - 1) / static_cast<float>(last);
-    float hi = static_cast<float>(std::min(bestStretch + 2, last)) / static_cast<float>(last);
-    constexpr float kRatio = 0.6180339887f;
-    float x1 = hi - kRatio * (hi - lo), x2 = lo + kRatio * (hi - lo);
-    float f1 = distance2(x1), f2 = distance2(x2);
-    for (int i = 0; i < 32; ++i) {
-        if (f1 < f2) {
-            hi = x2;
-            x2 = x1;
-            f2 = f1;
-            x1 = hi - kRatio * (hi - lo);
-            f1 = distance2(x1);
-        } else {
-            lo = x1;
-            x1 = x2;
-            f1 = f2;
-            x2 = lo + kRatio * (hi - lo);
-            f2 = distance2(x2);
-        }
-    }
-    const float refined = 0.5f * (lo + hi);
+    const float lo = static_cast<float>(bestStretch == 0 ? 0 : bestStretch - 1) / static_cast<float>(last);
+    const float hi = static_cast<float>(std::min(bestStretch + 2, last)) / static_cast<float>(last);
+    const float refined = GoldenSectionMinimum(distance2, lo, hi);
     const float percent = distance2(refined) <= distance2(bestPercent) ? refined : bestPercent;
     return SampleAt(percent, DistanceAtPercent(percent));
 }

@@ -97,8 +97,8 @@ private:
     void EnsureBuilt() const;
     void BuildSegments() const;
     void BuildTable() const;
-    glm::vec3 SegmentHandleOut(std::size_t i) const;
-    glm::vec3 SegmentHandleIn(std::size_t i) const;
+    // direction: +1 the outgoing handle, -1 the incoming one.
+    glm::vec3 SegmentHandle(std::size_t i, int direction) const;
     SplinePoint Sanitized(const SplinePoint& point) const;
     float NormalizePercent(float percent) const;
     float NormalizeDistance(float distance) const;

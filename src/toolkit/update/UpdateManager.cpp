@@ -42,13 +42,18 @@ template <class T> struct Phase {
     std::vector<T*> insertBuffer;
     std::vector<T*> removeBuffer;
 
+    // Null elements are ignored.
     void Start(T* element) {
-        Insert(insertBuffer, element);
-        Erase(removeBuffer, element);
+        if (element) {
+            Insert(insertBuffer, element);
+            Erase(removeBuffer, element);
+        }
     }
     void Stop(T* element) {
-        Insert(removeBuffer, element);
-        Erase(insertBuffer, element);
+        if (element) {
+            Insert(removeBuffer, element);
+            Erase(insertBuffer, element);
+        }
     }
     void Clear() {
         registered.clear();
@@ -128,39 +133,22 @@ void UpdateManager::Init(platform::Engine& engine) {
 }
 
 void UpdateManager::StartUpdate(IUpdatable* element) {
-    if (element) {
-        GetState().update.Start(element);
-    }
+    GetState().update.Start(element);
 }
-
 void UpdateManager::StopUpdate(IUpdatable* element) {
-    if (element) {
-        GetState().update.Stop(element);
-    }
+    GetState().update.Stop(element);
 }
-
 void UpdateManager::StartFixedUpdate(IFixedUpdatable* element) {
-    if (element) {
-        GetState().fixedUpdate.Start(element);
-    }
+    GetState().fixedUpdate.Start(element);
 }
-
 void UpdateManager::StopFixedUpdate(IFixedUpdatable* element) {
-    if (element) {
-        GetState().fixedUpdate.Stop(element);
-    }
+    GetState().fixedUpdate.Stop(element);
 }
-
 void UpdateManager::StartLateUpdate(ILateUpdatable* element) {
-    if (element) {
-        GetState().lateUpdate.Start(element);
-    }
+    GetState().lateUpdate.Start(element);
 }
-
 void UpdateManager::StopLateUpdate(ILateUpdatable* element) {
-    if (element) {
-        GetState().lateUpdate.Stop(element);
-    }
+    GetState().lateUpdate.Stop(element);
 }
 
 void UpdateManager::RunUpdate() {

@@ -1,27 +1,16 @@
 #include "ui/factories/TabBarFactory.h"
 
-#include "frame/staticdata/IStaticDataService.h"
-#include "frame/staticdata/UIStaticData.h"
-#include "platform/ui/RectTransform.h"
-#include "ui/factories/TemplateInstance.h"
-#include "ui/roots/UIRootView.h"
 #include "ui/tabbar/TabBarView.h"
 
 namespace stopgo::ui {
 
 TabBarFactory::TabBarFactory(platform::di::Scope& resolver, frame::IStaticDataService& staticDataService,
                              UIRootView& uiRoot)
-    : _resolver(resolver), _staticDataService(staticDataService), _uiRoot(uiRoot) {}
+    : HeldInstanceFactory(resolver, staticDataService, uiRoot, "TabBarFactory", &frame::UIStaticData::TabBarPrefab,
+                          &UIRootView::TabBarRoot, "TabBar") {}
 
 TabBarView* TabBarFactory::GetOrCreateTabBar() {
-    if (auto* held = _tabBar.Get()) {
-        return held;
-    }
-    auto* tabBar = TemplateInstance::Make<TabBarView>(
-        "TabBarFactory", _staticDataService.UIStaticData().TabBarPrefab, &_uiRoot.TabBarRoot().GetTransform(),
-        &_resolver, "TabBar", _reported);
-    _tabBar = platform::Ref<TabBarView>(tabBar);
-    return tabBar;
+    return GetOrCreate();
 }
 
 } // namespace stopgo::ui
