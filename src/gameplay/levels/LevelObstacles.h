@@ -8,14 +8,14 @@ namespace stopgo::gameplay {
 
 class ObstacleGeneric;
 
-// Class-level memory of the running level's obstacles that a restart must show again: those
-// destroyed in god mode and those hidden after a continued hit, in the order they went. Holds weak
-// references, so an obstacle destroyed with its level is simply skipped.
+// Class-level registry of the running level's obstacles and of those a restart must show again: those
+// destroyed in god mode and those hidden after a continued hit, each once, in the order they went.
+// Holds weak references, so an obstacle destroyed with its level is simply skipped.
 class LevelObstacles {
 public:
     static const std::vector<platform::Ref<ObstacleGeneric>>& All();
     static const std::vector<platform::Ref<ObstacleGeneric>>& Hidden();
-    static void Add(ObstacleGeneric& obstacle);
+    static void Add(ObstacleGeneric& obstacle); // unless already present
     static void Remove(ObstacleGeneric& obstacle);
     // The obstacle's Destroy(), remembered as hidden (god mode).
     static void Destroy(ObstacleGeneric& obstacle);
@@ -23,6 +23,7 @@ public:
     static void Hide(ObstacleGeneric& obstacle);
     // Show() on every remembered obstacle in the order they went, then forgets them.
     static void ShowHiddenObstacles();
+    // Stop() or Play() on every registered obstacle in list order.
     static void Stop();
     static void Play();
     static void Clear();

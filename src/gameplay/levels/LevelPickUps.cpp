@@ -1,73 +1,39 @@
 #include "gameplay/levels/LevelPickUps.h"
 
+#include "gameplay/levels/LevelRegistry.h"
 #include "gameplay/pickups/PickupObject.h"
-#include "platform/core/StaticReset.h"
-
-#include <algorithm>
 
 namespace stopgo::gameplay {
 
 namespace {
-using List = std::vector<platform::Ref<PickupObject>>;
-
-struct State {
-    List all;
-    List hidden;
-};
-
-State& GetState() {
-    static State state;
-    static platform::StaticResetHook reset{[] { state = State{}; }};
-    return state;
-}
-
-void AddOnce(List& list, PickupObject& pickUp) {
-    const platform::Ref<PickupObject> ref(&pickUp);
-    if (std::find(list.begin(), list.end(), ref) == list.end()) {
-        list.push_back(ref);
-    }
-}
+using Registry = LevelRegistry<PickupObject>;
 } // namespace
 
-const List& LevelPickUps::All() {
-    return GetState().all;
+const std::vector<platform::Ref<PickupObject>>& LevelPickUps::All() {
+    return Registry::All();
 }
-const List& LevelPickUps::Hidden() {
-    return GetState().hidden;
+const std::vector<platform::Ref<PickupObject>>& LevelPickUps::Hidden() {
+    return Registry::Hidden();
 }
 bool LevelPickUps::HasPickUps() {
-    return !GetState().all.empty();
+    return !Registry::All().empty();
 }
-
 void LevelPickUps::Add(PickupObject& pickUp) {
-    AddOnce(GetState().all, pickUp);
+    Registry::Add(pickUp);
 }
-
 void LevelPickUps::Remove(PickupObject& pickUp) {
-    auto& all = GetState().all;
-    const platform::Ref<PickupObject> ref(&pickUp);
-    if (auto it = std::find(all.begin(), all.end(), ref); it != all.end()) {
-        all.erase(it);
-    }
+    Registry::Remove(pickUp);
 }
-
 void LevelPickUps::MarkHiddenObjects(PickupObject& pickUp) {
-    AddOnce(GetState().hidden, pickUp);
+    Registry::MarkHidden(pickUp);
 }
 
 void LevelPickUps::ShowHiddenObjects() {
-    List hidden = std::move(GetState().hidden);
-    GetState().hidden.clear();
-    for (const auto& ref : hidden) {
-        if (auto* pickUp = ref.Get()) {
-            pickUp->OnReset();
-        }
-    }
+    Registry::RestoreHidden([](PickupObject& pickUp) { pickUp.OnReset(); });
 }
 
 void LevelPickUps::Clear() {
-    GetState().all.clear();
-    GetState().hidden.clear();
+    Registry::Clear();
 }
 
 } // namespace stopgo::gameplay

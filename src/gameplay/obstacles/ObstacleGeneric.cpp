@@ -1,5 +1,6 @@
 #include "gameplay/obstacles/ObstacleGeneric.h"
 
+#include "gameplay/effects/DestroyEffect.h"
 #include "gameplay/flow/GameStateMachine.h"
 #include "gameplay/obstacles/ObstacleParamsReader.h"
 
@@ -34,13 +35,27 @@ void ObstacleGeneric::SetPartsActive(bool active) {
     }
 }
 
+void ObstacleGeneric::AddDestroyEffect(DestroyEffect& effect) {
+    _destroyEffects.emplace_back(&effect);
+}
+
 void ObstacleGeneric::Destroy() {
     SetPartsActive(false);
     Stop();
+    for (const auto& ref : _destroyEffects) {
+        if (auto* effect = ref.Get()) {
+            effect->Launch();
+        }
+    }
 }
 
 void ObstacleGeneric::Show() {
     SetPartsActive(true);
+    for (const auto& ref : _destroyEffects) {
+        if (auto* effect = ref.Get()) {
+            effect->Hide();
+        }
+    }
 }
 
 void ObstacleGeneric::Hide() {

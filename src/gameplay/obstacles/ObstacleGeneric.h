@@ -14,11 +14,13 @@
 
 namespace stopgo::gameplay {
 
+class DestroyEffect;
 class ObstacleParamsReader;
 
 // Base of every obstacle on the road: the parts a destroy or hide switches off, the parameter text
 // of the level file, and the state handler that plays the obstacle while a run is on (Launch) and
-// pauses it when the level is put back at its start (Start). The kinds override the motion.
+// pauses it when the level is put back at its start (Start). The kinds override the motion; Stop only
+// pauses, so a restarted level does not rewind its obstacles.
 class ObstacleGeneric : public platform::Component {
 public:
     types::ObstacleType ObstacleKind() const { return _obstacleType; }
@@ -27,12 +29,15 @@ public:
     // The visible and colliding parts (template wiring).
     void AddPartToHide(platform::GameObject& part) { _partsToHide.emplace_back(&part); }
     const std::vector<platform::Ref<platform::GameObject>>& PartsToHide() const { return _partsToHide; }
+    // The break-apart effects Destroy launches, in order (template wiring).
+    void AddDestroyEffect(DestroyEffect& effect);
+    const std::vector<platform::Ref<DestroyEffect>>& DestroyEffects() const { return _destroyEffects; }
 
-    // God mode: parts off, then Stop.
+    // God mode: parts off, then Stop, then every break-apart effect launched.
     virtual void Destroy();
     virtual void Stop() {}
     virtual void Play() {}
-    // Parts on again; does not Play.
+    // Parts on again, break-apart pieces put away; does not Play.
     virtual void Show();
     // After a continued hit: parts off, then Stop.
     virtual void Hide();
@@ -45,6 +50,7 @@ public:
 
 protected:
     void Awake() override;
+    // Kinds that own tweens extend it to kill them; they call this one too.
     void OnDestroy() override;
 
     // Ends a kind's SetParams: copies the reader's error out.
@@ -56,6 +62,7 @@ private:
 
     types::ObstacleType _obstacleType = types::ObstacleType::Type1;
     std::vector<platform::Ref<platform::GameObject>> _partsToHide;
+    std::vector<platform::Ref<DestroyEffect>> _destroyEffects;
     platform::Subscription _stateChanged;
 };
 

@@ -2,8 +2,31 @@
 
 #include "gameplay/obstacles/ObstacleParamsReader.h"
 #include "gameplay/obstacles/ObstacleParamsWriter.h"
+#include "platform/tween/Tweens.h"
 
 namespace stopgo::gameplay {
+
+void ObstacleType1::Play() {
+    if (_tweener.IsActive()) {
+        _tweener.Play();
+        return;
+    }
+    if (!_obstacleTransform) {
+        return;
+    }
+    _tweener = platform::Tweens::LocalRotate(_obstacleTransform, _rotateAngle, _rotationDuration,
+                                             platform::RotateMode::LocalAxisAdd);
+    _tweener.SetEase(platform::EaseType::Linear).SetLoops(-1, platform::LoopType::Restart);
+}
+
+void ObstacleType1::Stop() {
+    _tweener.Pause();
+}
+
+void ObstacleType1::OnDestroy() {
+    _tweener.Kill();
+    ObstacleGeneric::OnDestroy();
+}
 
 std::optional<std::string> ObstacleType1::GetParams() const {
     return ObstacleParamsWriter()

@@ -2,8 +2,35 @@
 
 #include "gameplay/obstacles/ObstacleParamsReader.h"
 #include "gameplay/obstacles/ObstacleParamsWriter.h"
+#include "platform/tween/Tweens.h"
 
 namespace stopgo::gameplay {
+
+void ObstacleType3::Play() {
+    if (_sequence.IsActive()) {
+        _sequence.Play();
+        return;
+    }
+    if (!_obstacleTransform) {
+        return;
+    }
+    using platform::Tweens;
+    _sequence = Tweens::CreateSequence();
+    _sequence.AppendInterval(_waitTime)
+        .Append(Tweens::LocalRotate(_obstacleTransform, _rotateAngle, _rotationDuration))
+        .AppendInterval(_waitTime)
+        .Append(Tweens::LocalRotate(_obstacleTransform, 2.f * _rotateAngle, _rotationDuration));
+    _sequence.SetLoops(-1, platform::LoopType::Restart);
+}
+
+void ObstacleType3::Stop() {
+    _sequence.Pause();
+}
+
+void ObstacleType3::OnDestroy() {
+    _sequence.Kill();
+    ObstacleGeneric::OnDestroy();
+}
 
 std::optional<std::string> ObstacleType3::GetParams() const {
     return ObstacleParamsWriter()

@@ -2,8 +2,18 @@
 
 #include "gameplay/obstacles/ObstacleParamsReader.h"
 #include "gameplay/obstacles/ObstacleParamsWriter.h"
+#include "platform/core/Time.h"
 
 namespace stopgo::gameplay {
+
+void ObstacleType5::Update() {
+    platform::Transform* part = _obstacleTransform.Get();
+    if (!_isPlaying || !part) {
+        return;
+    }
+    const float step = _rotationSpeed * platform::Time::DeltaTime();
+    part->Rotate({0.f, _clockwise ? step : -step, 0.f});
+}
 
 std::optional<std::string> ObstacleType5::GetParams() const {
     return ObstacleParamsWriter().Add(_rotationSpeed).Add(_clockwise).Text();

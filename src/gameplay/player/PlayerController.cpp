@@ -56,13 +56,6 @@ bool g_disableControlling = true;
     PlayerController::Destroyed.Clear();
 }};
 
-// Pick-ups that can be collected take the player; the others ignore the contact.
-template <class P> void CollectPickup(P& pickup, PlayerController& player) {
-    if constexpr (requires { pickup.PickUpBy(player); }) {
-        pickup.PickUpBy(player);
-    }
-}
-
 glm::vec3 Raised(glm::vec3 p) {
     return p + glm::vec3(0.f, PlayerController::kTrailHeight, 0.f);
 }
@@ -420,7 +413,7 @@ void PlayerController::OnTriggerEnter(platform::Collider& other) {
         }
         HitSequence(*obstacle);
     } else if (auto* pickup = object.GetComponent<PickupObject>()) {
-        CollectPickup(*pickup, *this);
+        pickup->PickUpBy(*this);
     } else if (auto* trigger = object.GetComponent<InteractableTrigger>()) {
         trigger->Trigger();
     }

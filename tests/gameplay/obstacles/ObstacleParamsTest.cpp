@@ -8,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <functional>
+#include <locale>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 using namespace stopgo;
 using namespace stopgo::gameplay;
@@ -28,21 +33,85 @@ TEST(ObstacleParams, EachKindWritesItsClassDefaultsInItsOrder) {
     EXPECT_FALSE(Make<ObstacleGeneric>().GetParams());
 }
 
-TEST(ObstacleParams, TextsReadBackToTheSameValues) {
+// Each kind's text, read and written back: the values land in their fields and come out in the same
+// form, whatever the process locale says about decimal points.
+struct TextCase {
+    const char* kind;
+    std::function<ObstacleGeneric&()> make;
+    const char* text;
+    const char* written;
+};
+
+const std::vector<TextCase>& TextCases() {
+    static const std::vector<TextCase> cases{
+        {"Type1", []() -> ObstacleGeneric& { return Make<ObstacleType1>(); }, "2.5;0;360;-90", "2.5;0;360;-90"},
+        {"Type2", []() -> ObstacleGeneric& { return Make<ObstacleType2>(); }, "0.5;0.25;1.5;3.2;0.75",
+         "0.5;0.25;1.5;3.2;0.75"},
+        {"Type3", []() -> ObstacleGeneric& { return Make<ObstacleType3>(); }, "0.4;0;0;75;0.8", "0.4;0;0;75;0.8"},
+        {"Type4", []() -> ObstacleGeneric& { return Make<ObstacleType4>(); }, "-1;0.25;3.5;2", "-1;0.25;3.5;2"},
+        {"Type5", []() -> ObstacleGeneric& { return Make<ObstacleType5>(); }, "72.5;false;9", "72.5;False"},
+    };
+    return cases;
+}
+
+void ExpectTextsReadBack() {
+    for (const auto& c : TextCases()) {
+        ObstacleGeneric& obstacle = c.make();
+        std::string problem;
+        EXPECT_TRUE(obstacle.SetParams(c.text, &problem)) << c.kind << ": " << problem;
+        EXPECT_EQ(obstacle.GetParams(), c.written) << c.kind;
+    }
     auto& one = Make<ObstacleType1>();
     ASSERT_TRUE(one.SetParams("2.5;0;360;-90"));
     EXPECT_FLOAT_EQ(one.RotationDuration(), 2.5f);
     EXPECT_EQ(one.RotateAngle(), glm::vec3(0.f, 360.f, -90.f));
-    EXPECT_EQ(one.GetParams(), "2.5;0;360;-90");
-
     auto& three = Make<ObstacleType3>();
     ASSERT_TRUE(three.SetParams("0.4;0;0;75;0.8"));
     EXPECT_FLOAT_EQ(three.WaitTime(), 0.8f);
     EXPECT_EQ(three.RotateAngle(), glm::vec3(0.f, 0.f, 75.f));
-
     auto& four = Make<ObstacleType4>();
     ASSERT_TRUE(four.SetParams("-1;0.25;3.5;2"));
-    EXPECT_EQ(four.GetParams(), "-1;0.25;3.5;2");
+    EXPECT_FLOAT_EQ(four.MaxHeight(), 0.25f);
+    EXPECT_FLOAT_EQ(four.PhaseShiftSpeed(), 2.f);
+}
+
+// Switches the C and C++ locales for the test's length; false when the system lacks the locale.
+class ProcessLocale {
+public:
+    bool Set(const char* name) {
+        if (std::setlocale(LC_ALL, name) == nullptr) {
+            return false;
+        }
+        try {
+            _previous = std::locale::global(std::locale(name));
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+        return true;
+    }
+    ~ProcessLocale() {
+        std::setlocale(LC_ALL, "C");
+        std::locale::global(_previous);
+    }
+
+private:
+    std::locale _previous;
+};
+
+TEST(ObstacleParams, TextsReadBackToTheSameValues) {
+    ExpectTextsReadBack();
+}
+
+TEST(ObstacleParams, TextsReadBackToTheSameValuesUnderACommaDecimalLocale) {
+    ProcessLocale locale;
+    if (!locale.Set("de_DE.UTF-8")) {
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    }
+    ExpectTextsReadBack();
+    // A comma is still no decimal point in a parameter text.
+    std::string problem;
+    EXPECT_FALSE(Make<ObstacleType1>().SetParams("2,5;0;360;0", &problem));
+    EXPECT_EQ(problem, "value 1 (\"2,5\") is not a number");
 }
 
 TEST(ObstacleParams, JawsReadSqueezeTimeBeforeWaitTime) {

@@ -181,7 +181,7 @@ private:
         if (IsBonus()) {
             return 1 + _plan.number % 2;
         }
-        return 3 + 2 * _plan.block + _random.Int(0, 1);
+        return 3 + _plan.block + _random.Int(0, 1);
     }
 
     // Kinds arrive one by one over the first five levels; each of those levels opens with its new one.
@@ -209,46 +209,56 @@ private:
         return ids[static_cast<std::size_t>(_random.Int(0, static_cast<int>(ids.size()) - 1))];
     }
 
+    // The motion of each obstacle. A hazard closes the road's way through once or twice a cycle, for
+    // under 1.2 s each time (a run that waits longer takes the hazard for a fixture), and stays open
+    // for the rest; a closing met while running too close to stop is what ends a run, so the cycles
+    // shorten block by block (tempo 1 down to 0.58) and later levels ask for sharper timing.
     std::string ObstacleText(int templateId) {
-        const float d = static_cast<float>(_plan.block);
-        const std::string_view id = LevelTemplateCatalog::kObstacles[static_cast<std::size_t>(templateId)].id;
+        const float tempo = 1.f - 0.06f * static_cast<float>(_plan.block);
+        const auto& entry = LevelTemplateCatalog::kObstacles[static_cast<std::size_t>(templateId)];
+        const std::string_view id = entry.id;
+        const float vary = 1.f + _random.Range(-0.05f, 0.05f);
+        const auto seconds = [&](float s) { return Round2(s * tempo * vary); };
         gameplay::ObstacleParamsWriter text;
-        switch (LevelTemplateCatalog::kObstacles[static_cast<std::size_t>(templateId)].kind) {
+        switch (entry.kind) {
         case ObstacleType::Type1: {
-            const float duration = Round2(std::max(1.8f, 4.5f - 0.3f * d + _random.Range(-0.3f, 0.3f)));
             const float turn = _random.Chance(0.5) ? 360.f : -360.f;
-            // The bar spins about the vertical, the windmill's blades about the road's direction.
+            // The turnstile spins about the vertical, the windmill's blades about the road's direction.
             if (id.ends_with("Windmill")) {
-                text.Add(duration + 1.f).Add(0.f).Add(0.f).Add(turn);
+                text.Add(seconds(9.6f)).Add(0.f).Add(0.f).Add(turn);
             } else {
-                text.Add(duration).Add(0.f).Add(turn).Add(0.f);
+                text.Add(seconds(7.2f)).Add(0.f).Add(turn).Add(0.f);
             }
             break;
         }
-        case ObstacleType::Type2:
-            text.Add(Round2(0.5f + _random.Range(0.f, 0.3f)))
+        case ObstacleType::Type2: {
+            const float retract = seconds(4.5f);
+            const float wait = 0.3f;
+            text.Add(retract)
                 .Add(0.25f)
-                .Add(Round2(std::max(0.5f, 1.4f - 0.1f * d)))
-                .Add(id.ends_with("Crusher") ? 3.4f : 3.2f)
-                .Add(Round2(_random.Range(0.f, 1.f)));
-            break;
-        case ObstacleType::Type3: {
-            const float wait = Round2(std::max(0.4f, 1.2f - 0.08f * d));
-            if (id.ends_with("Barrier")) {
-                text.Add(0.6f).Add(0.f).Add(0.f).Add(45.f).Add(wait);
-            } else {
-                text.Add(0.8f).Add(0.f).Add(-90.f).Add(0.f).Add(wait);
-            }
+                .Add(wait)
+                .Add(2.9f)
+                // Shut until the delay is over: a short one, so the first wait is no longer than the others.
+                .Add(Round2(_random.Range(0.f, 0.4f)));
             break;
         }
+        case ObstacleType::Type3:
+            if (id.ends_with("Barrier")) {
+                text.Add(seconds(1.2f)).Add(0.f).Add(0.f).Add(45.f).Add(seconds(0.9f));
+            } else {
+                // Half a turn open and half a turn back shut.
+                text.Add(seconds(1.4f)).Add(0.f).Add(180.f).Add(0.f).Add(seconds(0.1f));
+            }
+            break;
         case ObstacleType::Type4:
-            text.Add(-0.5f)
-                .Add(Round2(std::min(1.6f, 1.f + 0.1f * d)))
-                .Add(0.8f)
-                .Add(Round2(2.f + 0.25f * d));
+            text.Add(-6.f).Add(1.f).Add(0.4f).Add(Round2(1.85f / (tempo * vary)));
             break;
         default:
-            text.Add(Round2(70.f + 12.f * d + _random.Range(-10.f, 10.f))).Add(_random.Chance(0.5));
+            if (id.ends_with("Sweeper")) {
+                text.Add(Round2(92.f / (tempo * vary))).Add(_random.Chance(0.5));
+            } else {
+                text.Add(Round2(50.f / (tempo * vary))).Add(_random.Chance(0.5));
+            }
             break;
         }
         return text.Text();

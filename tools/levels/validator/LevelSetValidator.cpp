@@ -1,5 +1,7 @@
 #include "LevelSetValidator.h"
 
+#include "ParameterTextCheck.h"
+
 #include "gameplay/content/LevelTemplates.h"
 #include "gameplay/levels/BaseLevel.h"
 #include "gameplay/levels/DataList.h"
@@ -150,6 +152,11 @@ bool LevelSetValidator::Run() {
             if (auto [it, added] = roads.emplace(key, source); !added) {
                 Fail(source + ": the same road as " + it->second);
             }
+
+            for (auto& finding : ParameterTextCheck::Check(*level, source)) {
+                Fail(std::move(finding));
+            }
+            takeLogged(source);
 
             const auto summary = scene.parser->ParseLevelsData(*level, source);
             takeLogged(source);

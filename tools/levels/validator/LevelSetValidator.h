@@ -10,7 +10,8 @@
 namespace stopgo::tools::levels {
 
 // Checks the shipped level set with the game's own readers and builder: every level file reads and
-// builds without an error line, every template list entry is a registered template and every
+// builds without an error line, every obstacle and pick-up parameter text reads with its template's
+// reader (ParameterTextCheck), every template list entry is a registered template and every
 // template id of a file lies in its list, each road has at least 8 points, difficulty grows (the
 // road length and the obstacle count of a block of five normal levels never fall below the block
 // before), every obstacle kind appears in at least 5 levels, no two roads are the same, and each
