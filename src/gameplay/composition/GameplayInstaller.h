@@ -20,7 +20,8 @@ public:
 
     // The game scene's level flow objects, built inside the scene's injection batch: the level
     // templates and the player template are registered, then the level's scene objects (road, ground,
-    // level objects root, level picker, parser), the GameStateMachine and the GameManager.
+    // level objects root, level picker, parser), the LevelManager with the attraction spawner (it
+    // hears each level load before the GameManager does), the GameStateMachine and the GameManager.
     static void BuildGameSceneObjects(platform::Scene& scene);
 };
 

@@ -1,6 +1,8 @@
 #include "gameplay/player/PlayerSceneInstaller.h"
 
+#include "gameplay/camera/CameraBehaviourOnFinish.h"
 #include "gameplay/camera/CameraService.h"
+#include "gameplay/finish/SetColorFromConfigToObject.h"
 #include "gameplay/input/InputController.h"
 #include "gameplay/input/Orientation.h"
 #include "gameplay/sound/AudioManager.h"
@@ -31,9 +33,27 @@ void PlayerSceneInstaller::BuildGameSceneObjects(platform::di::Scope& gameScope)
     auto& mainCamera = platform::GameObject::Create("Main Camera");
     mainCamera.SetTag("MainCamera");
     auto& lens = mainCamera.AddComponent<platform::Camera>();
-    lens.SetClearMode(platform::CameraClearMode::SkyGradient);
+    // Behind the ground lies each level's ground colour.
+    lens.SetClearMode(platform::CameraClearMode::SolidColor);
     lens.SetFieldOfView(50.f);
+    mainCamera.AddComponent<SetColorFromConfigToObject>().ground = true;
     mainCamera.AddComponent<platform::CameraBrain>();
+    // At the finish the camera leaves the road camera for a wide pose worked out from the finish
+    // area (the level table's stored poses are not authored for these levels), sized to this game's
+    // attractions: from behind the finish line it sees the fireworks, the character, the suitcase and
+    // the attraction, or the suitcase alone when the level has no attraction.
+    auto& finishCamera = mainCamera.AddComponent<CameraBehaviourOnFinish>();
+    finishCamera.SetUsePoseFromLevelConfig(false);
+    CameraBehaviourOnFinish::Framing framing;
+    framing.smallPositionOffset = {8.f, 56.f, 110.f};
+    framing.smallRotationOffset = {20.f, 182.f, 0.f};
+    framing.smallBoundsEdge = 30.f;
+    framing.bigPositionOffset = {10.f, 66.f, 120.f};
+    framing.bigRotationOffset = {20.f, 182.f, 0.f};
+    framing.bigBoundsEdge = 45.f;
+    framing.positionOffset = {-8.f, 56.f, 170.f};
+    framing.rotationOffset = {20.f, 177.f, 0.f};
+    finishCamera.SetFraming(framing);
     auto& sun = platform::GameObject::Create("Directional Light");
     sun.GetTransform().SetEulerAngles({50.f, -30.f, 0.f});
     sun.AddComponent<platform::Light>();

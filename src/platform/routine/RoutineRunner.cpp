@@ -98,16 +98,20 @@ RoutineRoot* Find(RoutineHandle handle) {
     return &root;
 }
 
+// Timed waits end on the frame that reaches their time; the tolerance keeps the float sum of
+// frame steps (15 x 1/60 is a hair short of 0.25) from costing a whole extra frame.
+constexpr float kWaitTolerance = 1e-4f;
+
 bool WaitIsOver(Routine::promise_type& promise) {
     switch (promise.wait) {
     case RoutineWait::NextFrame:
         return true;
     case RoutineWait::ScaledSeconds:
         promise.remaining -= Time::DeltaTime();
-        return promise.remaining <= 0.f;
+        return promise.remaining <= kWaitTolerance;
     case RoutineWait::RealSeconds:
         promise.remaining -= Time::UnscaledDeltaTime();
-        return promise.remaining <= 0.f;
+        return promise.remaining <= kWaitTolerance;
     case RoutineWait::Until:
         return !promise.until || promise.until();
     case RoutineWait::Child:

@@ -146,9 +146,8 @@ TEST_F(GameManagerTest, ALevelRunsFromThePlayButtonToTheNextLevel) {
     EXPECT_EQ(GameStateMachine::CurrentState(), GameStateType::Finish);
     EXPECT_EQ(GameValues::Coins(), 50);
     EXPECT_EQ(GameValues::CurrentLevel(), 1);
+    // This level's finish has no suitcase, so the attraction state completes at once.
     PlayerController::AttractionReached.Fire();
-    EXPECT_EQ(GameStateMachine::CurrentState(), GameStateType::Attraction);
-    manager->SetState(GameStateType::Complete); // the suitcase's end asks for it
     EXPECT_EQ(ui.CurrentScreenType(), EScreenType::LevelCompleteScreen);
     EXPECT_EQ(LevelLoopDataStore::GetLoops("lvl_001"), 2);
 

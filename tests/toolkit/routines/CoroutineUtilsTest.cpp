@@ -78,8 +78,8 @@ TEST_F(CoroutineUtilsTest, SharedWaitsCountScaledTime) {
     runner.Start(WaitHalfSecond(&resumed));
     Frames(4, 0.1f);
     EXPECT_EQ(resumed, 0);
-    Frames(2, 0.1f);
-    EXPECT_EQ(resumed, 1);
+    Frames(1, 0.1f);
+    EXPECT_EQ(resumed, 1) << "five steps of 0.1 s reach the half second";
     Frames(1, 0.1f);
     EXPECT_EQ(resumed, 2) << "the end-of-frame wait resumes on the next frame";
 }
