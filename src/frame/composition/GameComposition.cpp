@@ -33,6 +33,7 @@
 #include "frame/standins/InitOnlyStandIn.h"
 #include "frame/standins/RainbowPathManagerStandIn.h"
 #include "frame/standins/StandInAdMediationConsent.h"
+#include "frame/standins/StandInAdsService.h"
 #include "frame/standins/StandInDailyMissionsNotificationService.h"
 #include "frame/standins/StandInDebugOptionsGameService.h"
 #include "frame/standins/StandInInternetCheckingService.h"
@@ -133,7 +134,7 @@ void GameComposition::RegisterRootServices() {
         .As<ISaveLoadCoordinator>()
         .As<ISaveRequestHandler>();
     RegisterAs<InitOnlyStandIn<IAnalyticsService>, IAnalyticsService>(root);
-    RegisterAs<InitOnlyStandIn<IAdsService>, IAdsService>(root);
+    RegisterAs<StandInAdsService, IAdsService>(root);
     RegisterAs<InitOnlyStandIn<ILocalNotificationService>, ILocalNotificationService>(root);
     // The consent package and the SDKs live outside the container in the game; here they are services.
     RegisterAs<StandInUserConsentManager, IUserConsentManager>(root);

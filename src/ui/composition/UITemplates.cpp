@@ -6,6 +6,7 @@
 #include "ui/overlays/LoadingOverlayTemplate.h"
 #include "ui/overlays/SaveConflictOverlayTemplate.h"
 #include "ui/overlays/WaitingScreenTemplate.h"
+#include "ui/screens/ScreenTemplates.h"
 #include "ui/tabbar/TabBarTemplate.h"
 
 namespace stopgo::ui {
@@ -18,6 +19,7 @@ void UITemplates::RegisterAll() {
     Templates::Register(kTabBar, TabBarTemplate::Build);
     Templates::Register(kCurrencyPanel, CurrencyPanelTemplate::Build);
     Templates::Register(kFlyingCoin, FlyingCoinTemplate::Build);
+    ScreenTemplates::RegisterAll();
 }
 
 std::string UITemplates::ScreenId(types::EScreenType type) {

@@ -1,0 +1,106 @@
+#include "ui/screens/complete/LevelCompleteScreenTemplate.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiParticleBurst.h"
+#include "ui/screens/common/PulseOnEnable.h"
+#include "ui/screens/common/ScreenIcons.h"
+#include "ui/screens/common/ScreenKit.h"
+#include "ui/screens/complete/LevelCompleteScreen.h"
+#include "ui/widgets/UiKit.h"
+#include "ui/widgets/UiPalette.h"
+
+#include <array>
+
+namespace stopgo::ui {
+
+using namespace platform;
+
+namespace {
+
+void Stars(Transform& parent) {
+    auto& stars = UiKit::Box(parent, "Stars", {0.f, 720.f}, {700.f, 220.f});
+    constexpr std::array<glm::vec4, 3> kStars{
+        {{-230.f, -20.f, 150.f, 14.f}, {0.f, 20.f, 200.f, 0.f}, {230.f, -20.f, 150.f, -14.f}}};
+    for (std::size_t i = 0; i < kStars.size(); ++i) {
+        const glm::vec4 s = kStars[i];
+        auto& shadow = UiKit::Icon(stars.GetTransform(), "StarShadow" + std::to_string(i), "Star",
+                                   {s.x, s.y - 8.f}, glm::vec2(s.z), UiPalette::kShadow);
+        auto& star = UiKit::Icon(stars.GetTransform(), "Star" + std::to_string(i), "Star", {s.x, s.y},
+                                 glm::vec2(s.z), UiPalette::kGold);
+        shadow.GetTransform().SetLocalEulerAngles({0.f, 0.f, s.w});
+        star.GetTransform().SetLocalEulerAngles({0.f, 0.f, s.w});
+    }
+}
+
+Text& RewardCard(Transform& parent, UiParticleBurst*& fx) {
+    auto& card = UiKit::Box(parent, "Reward", {0.f, 200.f}, {780.f, 400.f});
+    UiKit::Card(card, UiPalette::kBar, UiPalette::kBarShade, UiPalette::kCardRadius).SetRaycastTarget(false);
+    auto& caption = UiKit::Box(card.GetTransform(), "Caption", {0.f, 120.f}, {700.f, 80.f});
+    UiKit::Label(caption.GetTransform(), "Text", "REWARD", UiPalette::kBodySize, UiPalette::kTabIdle);
+    UiKit::CoinIcon(card.GetTransform(), "Coin", {-230.f, -30.f}, 170.f);
+    auto& amount = UiKit::Box(card.GetTransform(), "Coins", {70.f, -30.f}, {460.f, 170.f});
+    Text& coins = UiKit::ShadowLabel(amount.GetTransform(), "Text", "+0", 140.f, UiPalette::kGold);
+
+    auto& burst = UiKit::Box(card.GetTransform(), "CoinsFx", {-230.f, -30.f}, glm::vec2(20.f));
+    UiParticleSettings settings;
+    settings.maxParticles = 48;
+    settings.speed = {500.f, 1100.f};
+    settings.spread = 120.f;
+    settings.lifetime = {0.8f, 1.2f};
+    settings.startSize = {50.f, 80.f};
+    settings.endSizeFactor = 0.6f;
+    settings.endColor = glm::vec4(1.f);
+    settings.gravity = {0.f, -1800.f};
+    settings.spin = {-200.f, 200.f};
+    settings.sprite = "Coin";
+    fx = &burst.GetGameObject().AddComponent<UiParticleBurst>();
+    fx->SetSettings(settings);
+    return coins;
+}
+
+} // namespace
+
+void LevelCompleteScreenTemplate::Build(GameObject& root) {
+    ScreenIcons::EnsureAdded();
+    ScreenKit::SetUpRoot(root);
+    auto& group = root.AddComponent<CanvasGroup>();
+    Transform& t = root.GetTransform();
+    ScreenKit::Dim(t, glm::vec4(0.04f, 0.05f, 0.16f, 0.62f));
+
+    Stars(t);
+    ScreenKit::Ribbon(t, "Title", "LEVEL COMPLETE!", {0.f, 540.f}, {900.f, 170.f}, UiPalette::kGold,
+                      UiPalette::kOrangeLip);
+    LevelCompleteScreen::Parts parts;
+    parts.cg = &group;
+    parts.coinsText = &RewardCard(t, parts.coinsFx);
+
+    auto& offer = UiKit::Box(t, "CollectXButtonRoot", {0.f, -180.f}, {780.f, 240.f});
+    offer.GetGameObject().AddComponent<PulseOnEnable>(1.035f, 0.7f);
+    Button& collectX =
+        ScreenKit::LabelledIconButton(offer.GetTransform(), "CollectXButton", "CLAIM", "Icon/Play",
+                                      {0.f, 0.f}, {740.f, 220.f}, UiPalette::kGreen, UiPalette::kGreenLip);
+    ScreenKit::SetButtonLabelSize(collectX, 84.f);
+    auto& badge = UiKit::Box(collectX.GetTransform(), "Multiplier", {300.f, 70.f}, glm::vec2(150.f));
+    UiKit::Card(badge, UiPalette::kGold, UiPalette::kOrangeLip, 75.f).SetRaycastTarget(false);
+    auto& badgeText = UiKit::Fill(badge.GetTransform(), "Value", 14.f);
+    parts.coinMultiplierText = &UiKit::Label(badgeText.GetTransform(), "Text", "x3", 64.f, UiPalette::kInk);
+    parts.collectXButtonRoot = &offer.GetGameObject();
+    parts.collectXButton = &collectX;
+
+    auto& plain = UiKit::Box(t, "CollectButtonRoot", {0.f, -450.f}, {560.f, 180.f});
+    Button& collect = UiKit::PushButton(plain.GetTransform(), "CollectButton", "COLLECT", {0.f, 0.f},
+                                        {520.f, 170.f}, UiPalette::kBlue, UiPalette::kBlueLip);
+    ScreenKit::SetButtonLabelSize(collect, 68.f);
+    parts.collectButton = &collect;
+    parts.collectButtonRoot = &plain.GetGameObject();
+    parts.fadeInDuration = kFadeInSeconds;
+    parts.fadeOutDuration = kFadeOutSeconds;
+    root.AddComponent<LevelCompleteScreen>(parts);
+}
+
+} // namespace stopgo::ui

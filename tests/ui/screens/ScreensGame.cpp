@@ -1,0 +1,136 @@
+#include "ui/screens/ScreensGame.h"
+
+#include "app/GameInstall.h"
+#include "frame/hub/Hub.h"
+#include "frame/remoteconfig/IRemoteConfigBackend.h"
+#include "frame/remoteconfig/RemoteConfigProvider.h"
+#include "frame/services/IAdsService.h"
+#include "frame/services/IUIService.h"
+#include "frame/standins/StandInAdsService.h"
+#include "frame/state/GameValues.h"
+#include "gameplay/flow/GameManager.h"
+#include "gameplay/flow/GameStateMachine.h"
+#include "platform/core/Log.h"
+#include "platform/di/Scope.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace stopgo::test {
+
+using namespace platform;
+
+namespace {
+class FixedBackend final : public frame::IRemoteConfigBackend {
+public:
+    explicit FixedBackend(const std::map<std::string, std::string, std::less<>>& values) : _values(values) {}
+    std::optional<std::string> GetValue(std::string_view name) const override {
+        const auto it = _values.find(name);
+        return it == _values.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    void SetUserProperty(std::string_view, std::string_view) override {}
+
+private:
+    const std::map<std::string, std::string, std::less<>>& _values;
+};
+} // namespace
+
+ScreensGame::ScreensGame()
+    : _game([this](Engine& engine) {
+          Log::SetSink([this](LogLevel level, std::string_view line) {
+              if (level == LogLevel::Error) {
+                  _errors.emplace_back(line);
+              }
+          });
+          // The game switches its log off once the scene starts; the tests read its errors.
+          Log::SetForceEnabled(true);
+          _installed = std::make_unique<app::InstalledGame>(engine);
+      }) {}
+
+ScreensGame::~ScreensGame() {
+    _installed.reset();
+    Log::SetForceEnabled(false);
+    Log::SetSink(nullptr);
+}
+
+di::Scope& ScreensGame::Scope() {
+    auto* scope = SceneManager::ActiveScene().InjectionScope();
+    if (!scope) {
+        throw std::runtime_error("the game scene has no scope yet");
+    }
+    return *scope;
+}
+
+frame::StandInAdsService& ScreensGame::Ads() {
+    return dynamic_cast<frame::StandInAdsService&>(Scope().Resolve<frame::IAdsService>());
+}
+
+frame::IUIService& ScreensGame::Ui() {
+    return Scope().Resolve<frame::IUIService>();
+}
+
+gameplay::GameManager& ScreensGame::Manager() {
+    auto* manager = gameplay::GameManager::Instance();
+    if (!manager) {
+        throw std::runtime_error("the game scene has no GameManager");
+    }
+    return *manager;
+}
+
+void ScreensGame::StepSeconds(float seconds) {
+    Step(static_cast<int>(std::lround(seconds / HeadlessGame::kStep)));
+}
+
+types::EScreenType ScreensGame::CurrentScreen() {
+    return Ui().CurrentScreenType();
+}
+
+bool ScreensGame::RunToLobby(int frames) {
+    if (_lobbyReturns.Size() == 0 &&
+        _game.RunUntil([this] { return _installed->IsStartupFinished(); }, frames)) {
+        _lobbyReturns += frame::Data::Hub::LevelLoaded.Subscribe(
+            [](int, const types::LevelData&) { frame::Data::Hub::ShowRainbowPathRoot.Fire(false); });
+        _lobbyReturns += frame::Data::Hub::Restart.Subscribe(
+            [this](const types::LevelFinishData&) { Ui().ShowScreen(types::EScreenType::LobbyScreen); });
+    }
+    return _game.RunUntil(
+        [this] {
+            return _installed->IsStartupFinished() &&
+                   gameplay::GameStateMachine::CurrentState() == types::GameStateType::Start &&
+                   CurrentScreen() == types::EScreenType::LobbyScreen;
+        },
+        frames);
+}
+
+void ScreensGame::SetRemoteValues(const std::map<std::string, std::string, std::less<>>& values) {
+    FixedBackend backend(values);
+    auto& provider =
+        dynamic_cast<frame::RemoteConfigProvider&>(Scope().Resolve<frame::IRemoteConfigProvider>());
+    provider.FetchRemoteValues(backend);
+}
+
+bool ScreensGame::LoadLevel(int levelIndex) {
+    frame::Data::GameValues::SetCurrentLevel(levelIndex);
+    Manager().LoadNextNormalLevel();
+    // One frame more, so the event system has hit-tested the lobby as it is now.
+    const bool inLobby = RunToLobby();
+    Step();
+    return inLobby;
+}
+
+int ScreensGame::Coins() const {
+    return _installed->Coins();
+}
+
+bool ScreensGame::HasError(std::string_view part) const {
+    for (const auto& line : _errors) {
+        if (line.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace stopgo::test

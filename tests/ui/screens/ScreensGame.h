@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/rx/Subscription.h"
+#include "support/HeadlessGame.h"
+#include "types/EScreenType.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stopgo::app {
+class InstalledGame;
+}
+namespace stopgo::frame {
+class IUIService;
+class StandInAdsService;
+} // namespace stopgo::frame
+namespace stopgo::gameplay {
+class GameManager;
+}
+namespace stopgo::platform::di {
+class Scope;
+}
+
+namespace stopgo::test {
+
+// The whole game on the headless harness, for the screens: started up to the lobby with the log
+// kept on (errors are collected) and the ads stand-in reachable.
+class ScreensGame {
+public:
+    ScreensGame();
+    ~ScreensGame();
+
+    HeadlessGame& Game() { return _game; }
+    platform::di::Scope& Scope();
+    frame::StandInAdsService& Ads();
+    frame::IUIService& Ui();
+    gameplay::GameManager& Manager();
+
+    void Step(int frames = 1) { _game.Step(frames); }
+    void StepSeconds(float seconds);
+    // Runs until the lobby is current with its level at the start; false after `frames` frames.
+    // From then on the lobby comes back after every level load and restart, as the rainbow path
+    // manager brings it (its stand-in shows it only at start-up).
+    bool RunToLobby(int frames = 900);
+    // The screen type UIService shows now.
+    types::EScreenType CurrentScreen();
+
+    // Activates the activated remote values (as the remote-configuration fetch does, once per run).
+    void SetRemoteValues(const std::map<std::string, std::string, std::less<>>& values);
+    // Loads the normal level of that 0-based index and runs back to its lobby, ready for a touch.
+    bool LoadLevel(int levelIndex);
+    // Taps the element at path with a real touch (press, then release a frame later).
+    bool Tap(std::string_view path) { return _game.TapPath(path); }
+
+    int Coins() const;
+    const std::vector<std::string>& Errors() const { return _errors; }
+    bool HasError(std::string_view part) const;
+
+private:
+    std::vector<std::string> _errors;
+    // Made by the harness's installer, so declared before it; dropped first in the destructor.
+    std::unique_ptr<app::InstalledGame> _installed;
+    HeadlessGame _game;
+    platform::SubscriptionBag _lobbyReturns;
+};
+
+} // namespace stopgo::test
