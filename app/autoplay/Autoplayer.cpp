@@ -48,26 +48,30 @@ void Autoplayer::Hold(bool held) {
 }
 
 void Autoplayer::Report(bool complete) {
+    if (!complete && ++_tries < kMaxTries) {
+        return; // restarted without a line: only the level's last try is reported
+    }
+    _tries = 0;
     ++_played;
     _completed += complete ? 1 : 0;
     char time[32];
     std::snprintf(time, sizeof time, "%.2f", platform::Time::UnscaledTimeSinceStart() - _attemptStart);
-    _status("level " + std::to_string(_played) + " " + _levelName + ": " +
+    _status("level " + std::to_string(_levelNumber) + " " + _levelName + ": " +
             (complete ? "complete" : "failed") + " coins=" + std::to_string(gameplay::LevelScore::Coins()) +
             " time=" + time);
 }
 
 std::string Autoplayer::Summary() const {
-    return "autoplay: " + std::to_string(_completed) + "/" + std::to_string(_levels) + " complete";
+    return "autoplay: " + std::to_string(_completed) + " of " + std::to_string(_levels) + " levels complete";
 }
 
 void Autoplayer::BeginAttempt(const gameplay::GameManager& manager) {
     _phase = Phase::Running;
     _attemptStart = platform::Time::UnscaledTimeSinceStart();
     _levelName = manager.LevelData().levelName;
+    _levelNumber = frame::Data::GameValues::CurrentLevel() + 1;
     _waited = 0.f;
     _forcedFor = 0.f;
-    _inAttraction = 0.f;
     _waitPosition = -1.f;
     _playTapped = false;
     ResetPress();
@@ -178,13 +182,6 @@ void Autoplayer::BeforeStep() {
             _phase = Phase::WaitingForStart;
         } else {
             Leave(true, *manager);
-        }
-        return;
-    case GameStateType::Attraction:
-        Hold(false);
-        _inAttraction += platform::Time::UnscaledDeltaTime();
-        if (_inAttraction > kAttractionWait) {
-            manager->SetState(GameStateType::Complete);
         }
         return;
     default:

@@ -21,9 +21,11 @@ namespace stopgo::app {
 // button, the level-complete screen's Collect and the level-failed screen's Restart once a touch
 // would reach them; where a screen is not there it does what that button does itself
 // (GameManager::Play, loading the next level, the restart signal). It plays its number of levels;
-// each attempt ends with a status line
+// a failed run is restarted, up to kMaxTries tries, and the level's last try ends with a line
 //     level <n> <levelName>: <complete|failed> coins=<c> time=<simulated seconds>
-// and Summary() gives `autoplay: <k>/<N> complete`.
+// (n is the level number the player sees); Summary() gives `autoplay: <k> of <N> levels complete`.
+// A level still failed after its tries counts as played; the next one restarts it, as nothing lets
+// a player skip a level.
 class Autoplayer {
 public:
     using StatusFn = std::function<void(const std::string&)>;
@@ -39,9 +41,8 @@ public:
     static constexpr float kDashSeconds = 0.6f;
     // After this long at a standstill it goes anyway.
     static constexpr float kMaxWait = 8.f;
-    // The finish sequence asks for Complete once the suitcase has opened; a scene without one would
-    // stay in Attraction, so after this long (unscaled seconds) the autoplayer asks itself.
-    static constexpr float kAttractionWait = 8.f;
+    // Tries per level before it counts as failed.
+    static constexpr int kMaxTries = 5;
     // A tap that did not move the game on (the button was not listening yet) is repeated after this.
     static constexpr float kRetapAfter = 1.f;
     // A screen whose button never becomes active is left the direct way after this (unscaled seconds).
@@ -101,7 +102,8 @@ private:
     float _waitPosition = -1.f;
     std::vector<char> _blocked;
     std::vector<char> _persistent; // blocked in every probe since the character stopped here
-    float _inAttraction = 0.f;
+    int _tries = 0;          // failed tries of the level being played
+    int _levelNumber = 0;    // as the player sees it, taken when the attempt starts
     bool _leavingComplete = false;
     bool _playTapped = false;
     float _buttonWaited = 0.f; // since the screen was first looked for

@@ -108,18 +108,26 @@ TEST_F(AutoplayerTest, WaitsForTheCollectButtonToBeActiveBeforeLeavingACompleted
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(AutoplayerTest, RestartsAFailedLevelThroughTheRestartButtonOnly) {
+TEST_F(AutoplayerTest, RestartsAFailedLevelThroughTheRestartButtonAndReportsOnlyItsLastTry) {
     int restarts = 0;
     auto counting = frame::Data::Hub::Restart.Subscribe([&](const types::LevelFinishData&) { ++restarts; });
     Screen("TestFailed", "RestartButton",
            [] { frame::Data::Hub::Restart.Fire(types::LevelFinishData(0.f, 0.f, 0, false)); });
     ASSERT_TRUE(FramesUntil(GameStateType::Launch, 60));
+    for (int attempt = 1; attempt < Autoplayer::kMaxTries; ++attempt) {
+        Manager().SetState(GameStateType::PreFail);
+        ASSERT_TRUE(FramesUntil(GameStateType::Launch, 30)) << "restarted and started again";
+        EXPECT_EQ(clicks, attempt);
+        EXPECT_EQ(restarts, attempt) << "the autoplayer did not restart it itself as well";
+        EXPECT_TRUE(lines.empty()) << "a try that is not the last has no line";
+    }
     Manager().SetState(GameStateType::PreFail);
-    ASSERT_TRUE(FramesUntil(GameStateType::Launch, 30)) << "restarted and started again";
-    EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(restarts, 1) << "the autoplayer did not restart it itself as well";
+    Frames(2);
     ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("level 1 ", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(": failed "), std::string::npos) << lines[0];
+    EXPECT_EQ(autoplayer.Played(), 1);
+    EXPECT_EQ(autoplayer.Completed(), 0);
 }
 
 } // namespace
