@@ -1,14 +1,8 @@
 #pragma once
 
-#include "platform/scene/Object.h"
 #include "types/EScreenType.h"
+#include "ui/factories/OncePerTypeFactory.h"
 
-#include <map>
-#include <set>
-
-namespace stopgo::platform::di {
-class Scope;
-}
 namespace stopgo::frame {
 class IStaticDataService;
 }
@@ -19,9 +13,8 @@ class BaseScreen;
 class UIRootView;
 
 // Makes each screen once, from the template its type has in the UI static data, under the screens'
-// root and through the container (its Construct methods run before its creation callbacks), then
-// hands out the same object. The object is named after its type ("LobbyScreen").
-class ScreensFactory {
+// root, then hands out the same object. The object is named after its type ("LobbyScreen").
+class ScreensFactory : private OncePerTypeFactory<BaseScreen, types::EScreenType> {
 public:
     ScreensFactory(platform::di::Scope& resolver, frame::IStaticDataService& staticDataService,
                    UIRootView& uiRoot);
@@ -31,11 +24,8 @@ public:
     BaseScreen* GetOrCreateScreen(types::EScreenType type);
 
 private:
-    platform::di::Scope& _resolver;
     frame::IStaticDataService& _staticDataService;
     UIRootView& _uiRoot;
-    std::map<types::EScreenType, platform::Ref<BaseScreen>> _instantiatedScreens;
-    std::set<types::EScreenType> _reported;
 };
 
 } // namespace stopgo::ui

@@ -1,5 +1,7 @@
 #include "toolkit/movers/ABAnchoredMover.h"
 
+#include "MoverTestFixture.h"
+
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -19,32 +21,18 @@ using platform::RectTransform;
 using toolkit::ABAnchoredMover;
 
 namespace {
-constexpr float kFrame = 1 / 60.f;
-
 // A panel that slides from its anchored position (0, 0) to (0, 120) at 240 units per second.
-class ABAnchoredMoverTest : public testing::Test {
+class ABAnchoredMoverTest : public toolkit::testing::MoverTestFixture {
 protected:
     ABAnchoredMoverTest() {
-        toolkit::UpdateManager::Init(engine);
         mover.SetPositions({0.f, 0.f}, {0.f, 120.f});
         mover.SetMovementSpeed(240.f);
-        subscriptions.push_back(mover.OnAReached.Subscribe([this] { ++aReached; }));
-        subscriptions.push_back(mover.OnBReached.Subscribe([this] { ++bReached; }));
+        CountArrivals(mover);
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine.Step(kFrame);
-        }
-    }
-
-    platform::Engine engine;
     GameObject& panel = GameObject::Create("Panel");
     RectTransform& rect = RectTransform::Of(panel);
     ABAnchoredMover& mover = panel.AddComponent<ABAnchoredMover>();
-    std::vector<platform::Subscription> subscriptions;
-    int aReached = 0;
-    int bReached = 0;
 };
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "toolkit/movers/ABMover.h"
 
+#include "MoverTestFixture.h"
+
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -19,34 +21,20 @@ using platform::Transform;
 using toolkit::ABMover;
 
 namespace {
-constexpr float kFrame = 1 / 60.f;
-
-class ABMoverTest : public testing::Test {
+class ABMoverTest : public toolkit::testing::MoverTestFixture {
 protected:
     ABMoverTest() {
-        toolkit::UpdateManager::Init(engine);
         pointA.SetPosition({0, 0, 0});
         pointB.SetPosition({1, 0, 0});
         mover.SetPoints(&pointA, &pointB);
         mover.SetObjectToMove(&moved);
-        subscriptions.push_back(mover.OnAReached.Subscribe([this] { ++aReached; }));
-        subscriptions.push_back(mover.OnBReached.Subscribe([this] { ++bReached; }));
+        CountArrivals(mover);
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine.Step(kFrame);
-        }
-    }
-
-    platform::Engine engine;
     Transform& pointA = GameObject::Create("A").GetTransform();
     Transform& pointB = GameObject::Create("B").GetTransform();
     Transform& moved = GameObject::Create("moved").GetTransform();
     ABMover& mover = GameObject::Create("mover").AddComponent<ABMover>();
-    std::vector<platform::Subscription> subscriptions;
-    int aReached = 0;
-    int bReached = 0;
 };
 } // namespace
 
