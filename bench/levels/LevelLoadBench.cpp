@@ -13,6 +13,8 @@
 #include "platform/core/StaticReset.h"
 #include "platform/scene/SceneManager.h"
 
+#include "support/LargestLevel.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,23 +22,13 @@
 namespace stopgo::bench {
 namespace {
 
-const gameplay::LevelsStorage::TextAsset* Largest(const gameplay::LevelsStorage& storage,
-                                                  const gameplay::LevelsStorage::TextAsset* best) {
-    for (std::size_t i = 0; i < storage.Count(); ++i) {
-        if (best == nullptr || storage[i].text.size() > best->text.size()) {
-            best = &storage[i];
-        }
-    }
-    return best;
-}
-
 void BM_LoadLargestLevel(benchmark::State& state) {
     platform::StaticReset::ResetAll();
     platform::Log::SetEnabled(false);
     gameplay::LevelTemplates::RegisterAll();
     gameplay::LevelDataLists::Init();
     const auto* file =
-        Largest(gameplay::LevelFile::BonusLevels(), Largest(gameplay::LevelFile::NormalLevels(), nullptr));
+        LargestLevel(gameplay::LevelFile::BonusLevels(), LargestLevel(gameplay::LevelFile::NormalLevels(), nullptr));
     if (file == nullptr) {
         state.SkipWithError("no shipped level files");
         return;

@@ -4,6 +4,7 @@
 // switched off so the run never stops; near the finish the character is put back at the start
 // (untimed), so the run goes on for as many frames as the benchmark wants.
 #include "support/AllocationCounter.h"
+#include "support/LargestLevel.h"
 
 #include "features/characters/CharacterService.h"
 #include "features/characters/SkinModels.h"
@@ -70,16 +71,6 @@ public:
     void Enter() override {}
 };
 
-const gameplay::LevelsStorage::TextAsset* Largest(const gameplay::LevelsStorage& storage,
-                                                  const gameplay::LevelsStorage::TextAsset* best) {
-    for (std::size_t i = 0; i < storage.Count(); ++i) {
-        if (best == nullptr || storage[i].text.size() > best->text.size()) {
-            best = &storage[i];
-        }
-    }
-    return best;
-}
-
 void BM_RunningCharacterFrame(benchmark::State& state) {
     platform::StaticReset::ResetAll();
     platform::Log::SetEnabled(false);
@@ -91,7 +82,7 @@ void BM_RunningCharacterFrame(benchmark::State& state) {
         gameplay::LevelDataLists::Init();
         features::SkinModels::RegisterTemplates();
         gameplay::PlayerTemplate::Register();
-        const auto* file = Largest(gameplay::LevelFile::NormalLevels(), nullptr);
+        const auto* file = LargestLevel(gameplay::LevelFile::NormalLevels(), nullptr);
         if (file == nullptr) {
             state.SkipWithError("no shipped level files");
             return;
