@@ -21,18 +21,6 @@ using Entries = std::vector<std::string>;
 namespace {
 constexpr float kFrame = 1 / 60.f;
 
-const Entries kSequence{"StaticData.Load",
-                        "Internet.StartChecking",
-                        "Auth.Authenticate",
-                        "Save.Synchronize",
-                        "Analytics.Init",
-                        "Ads.Init",
-                        "Notifications.Init",
-                        "Consent.StartFlow(gdpr)",
-                        "AdMediation.SetHasUserConsent(false)",
-                        "AdMediation.SetDoNotSell(false)",
-                        "SDKLoader.Load"};
-
 class ApplicationInitializerTest : public ::testing::Test {
 protected:
     platform::Engine engine;
@@ -67,7 +55,7 @@ protected:
 
 TEST_F(ApplicationInitializerTest, ServicesThatAnswerAtOnceRunTheWholeSequenceInsideInit) {
     Init();
-    Entries expected = kSequence;
+    Entries expected = kApplicationStartupJournal;
     expected.push_back("initialized");
     EXPECT_EQ(journal.entries, expected);
     EXPECT_TRUE(initializer.IsInitialized());

@@ -35,18 +35,6 @@ using platform::di::Scope;
 using Entries = std::vector<std::string>;
 
 namespace {
-const Entries kApplicationStartup{"StaticData.Load",
-                                  "Internet.StartChecking",
-                                  "Auth.Authenticate",
-                                  "Save.Synchronize",
-                                  "Analytics.Init",
-                                  "Ads.Init",
-                                  "Notifications.Init",
-                                  "Consent.StartFlow(gdpr)",
-                                  "AdMediation.SetHasUserConsent(false)",
-                                  "AdMediation.SetDoNotSell(false)",
-                                  "SDKLoader.Load"};
-
 const Entries kSceneInit{"Achievements.Init",  "Character.Init",
                          "DailyRewards.Init",  "DailyRewardsNotification.Init",
                          "RainbowWheel.Init",  "RainbowWheelNotification.Init",
@@ -152,7 +140,7 @@ TEST_F(GameEntryPointTest, TheFirstLoadRunsTheStartUpThenInitialisesTheSceneInOr
     LoadGameScene();
     EXPECT_TRUE(journal.entries.empty()) << "nothing runs before the scene's first frame";
     engine.Step(1 / 60.f);
-    EXPECT_EQ(journal.entries, Join({{"Overlay.Show"}, kApplicationStartup, kSceneInit}));
+    EXPECT_EQ(journal.entries, Join({{"Overlay.Show"}, kApplicationStartupJournal, kSceneInit}));
 
     journal.entries.clear();
     Overlay().FinishHide();

@@ -260,4 +260,17 @@ private:
     platform::Subscription _subscription;
 };
 
+// What the fakes record, in order, for a start-up in which every step succeeds at once.
+inline const std::vector<std::string> kApplicationStartupJournal{"StaticData.Load",
+                                                                 "Internet.StartChecking",
+                                                                 "Auth.Authenticate",
+                                                                 "Save.Synchronize",
+                                                                 "Analytics.Init",
+                                                                 "Ads.Init",
+                                                                 "Notifications.Init",
+                                                                 "Consent.StartFlow(gdpr)",
+                                                                 "AdMediation.SetHasUserConsent(false)",
+                                                                 "AdMediation.SetDoNotSell(false)",
+                                                                 "SDKLoader.Load"};
+
 } // namespace stopgo::frame::testing

@@ -1,5 +1,7 @@
 #include "platform/core/NumberText.h"
 
+#include "support/GermanLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -12,22 +14,6 @@
 #include <string>
 
 using stopgo::platform::NumberText;
-
-namespace {
-// Switches the process to German number punctuation for one test, then back.
-class GermanLocale {
-public:
-    GermanLocale() : _previous(std::setlocale(LC_ALL, nullptr)) {
-        _active = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    }
-    ~GermanLocale() { std::setlocale(LC_ALL, _previous.c_str()); }
-    bool Active() const { return _active; }
-
-private:
-    std::string _previous;
-    bool _active = false;
-};
-} // namespace
 
 TEST(NumberText, FloatsAreWrittenInShortestFloatFormNotWidened) {
     const struct {
@@ -100,7 +86,7 @@ TEST(NumberText, RoundHalfToEvenSendsExactHalvesToTheEvenNeighbour) {
 }
 
 TEST(NumberText, GermanLocaleChangesNeitherWritingNorReading) {
-    GermanLocale german;
+    stopgo::test::GermanLocale german;
     if (!german.Active()) {
         GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
     }

@@ -1,4 +1,6 @@
 #include "platform/core/Log.h"
+
+#include "support/GermanLocale.h"
 #include "platform/json/JsonRecord.h"
 
 #include <gtest/gtest.h>
@@ -146,19 +148,6 @@ protected:
     std::vector<std::string> errors;
 };
 
-// Switches the process to German number punctuation for one test, then back.
-class GermanLocale {
-public:
-    GermanLocale() : _previous(std::setlocale(LC_ALL, nullptr)) {
-        _active = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    }
-    ~GermanLocale() { std::setlocale(LC_ALL, _previous.c_str()); }
-    bool Active() const { return _active; }
-
-private:
-    std::string _previous;
-    bool _active = false;
-};
 } // namespace
 
 TEST_F(JsonRecordTest, WritesEveryFieldKindCompactlyInDeclarationOrder) {
@@ -325,7 +314,7 @@ TEST_F(JsonRecordTest, ValueLevelConversionsWorkForContainersOfRecords) {
 }
 
 TEST_F(JsonRecordTest, GermanLocaleChangesNeitherWritingNorReading) {
-    GermanLocale german;
+    stopgo::test::GermanLocale german;
     if (!german.Active()) {
         GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
     }
