@@ -6,6 +6,8 @@
 #include "frame/services/IUIService.h"
 #include "platform/core/Log.h"
 #include "platform/di/Scope.h"
+#include "types/LevelData.h"
+#include "types/LevelFinishData.h"
 
 namespace stopgo::frame {
 
@@ -25,8 +27,20 @@ void RainbowPathManagerStandIn::Init() {
         platform::Log::Error("[RainbowPathManager] " + Name() + " was not injected");
         return;
     }
-    _showRootSubscription =
+    _subscriptions +=
         Data::Hub::ShowRainbowPathRoot.Subscribe([this](bool show) { ShowRainbowPathRoot(show); });
+    // Subscribed after the game manager's own handlers: the level is at its start when the lobby shows.
+    _subscriptions += Data::Hub::LevelLoaded.Subscribe([](int, const types::LevelData& level) {
+        if (level.levelType == types::LevelType::Normal) {
+            Data::Hub::ShowRainbowPathRoot.Fire(false);
+        }
+    });
+    _subscriptions += Data::Hub::Restart.Subscribe([this](const types::LevelFinishData&) { OnRestart(); });
+}
+
+void RainbowPathManagerStandIn::OnRestart() {
+    _uiService->ShowScreen(types::EScreenType::LobbyScreen);
+    _promptFlowService->TryStart();
 }
 
 void RainbowPathManagerStandIn::ShowRainbowPathRoot(bool show) {

@@ -194,3 +194,26 @@ TEST_F(LevelFailedScreenTest, AnAdCancelledWhileTheScreenIsHiddenChangesNothing)
     EXPECT_EQ(game.Coins(), coins);
     EXPECT_EQ(LevelScore::Coins(), 4);
 }
+
+TEST_F(LevelFailedScreenTest, RestartReturnsToTheLobbyWhosePlayWorksWhileTheScreenFadesOut) {
+    Fail(0.3f);
+    const auto restartAt = platform::UiPath::InputPosition("LevelFailedScreen/RestartButton");
+    ASSERT_TRUE(restartAt);
+    ASSERT_TRUE(game.Tap("LevelFailedScreen/RestartButton"));
+    EXPECT_EQ(game.CurrentScreen(), EScreenType::LobbyScreen);
+    EXPECT_EQ(gameplay::GameStateMachine::CurrentState(), GameStateType::Start);
+    ASSERT_TRUE(Shown("LevelFailedScreen")) << "still fading out over the lobby";
+
+    ASSERT_TRUE(game.Tap("LobbyScreen/PlayButton"));
+    ASSERT_EQ(gameplay::GameStateMachine::CurrentState(), GameStateType::Launch) << "the fade took the touch";
+
+    // A finger put down where the fading restart button is, and lifted once the screen is back
+    // after a hit, is a press on the run and no restart.
+    ASSERT_TRUE(Shown("LevelFailedScreen"));
+    game.Game().Press(*restartAt);
+    game.Manager().SetState(GameStateType::PreFail);
+    game.Game().Release();
+    game.Step();
+    EXPECT_EQ(restarts.size(), 1u);
+    EXPECT_EQ(game.CurrentScreen(), EScreenType::LevelFailedScreen);
+}

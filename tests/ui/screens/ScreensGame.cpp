@@ -88,13 +88,6 @@ types::EScreenType ScreensGame::CurrentScreen() {
 }
 
 bool ScreensGame::RunToLobby(int frames) {
-    if (_lobbyReturns.Size() == 0 &&
-        _game.RunUntil([this] { return _installed->IsStartupFinished(); }, frames)) {
-        _lobbyReturns += frame::Data::Hub::LevelLoaded.Subscribe(
-            [](int, const types::LevelData&) { frame::Data::Hub::ShowRainbowPathRoot.Fire(false); });
-        _lobbyReturns += frame::Data::Hub::Restart.Subscribe(
-            [this](const types::LevelFinishData&) { Ui().ShowScreen(types::EScreenType::LobbyScreen); });
-    }
     return _game.RunUntil(
         [this] {
             return _installed->IsStartupFinished() &&

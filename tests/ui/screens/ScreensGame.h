@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/rx/Subscription.h"
 #include "support/HeadlessGame.h"
 #include "types/EScreenType.h"
 
@@ -42,8 +41,6 @@ public:
     void Step(int frames = 1) { _game.Step(frames); }
     void StepSeconds(float seconds);
     // Runs until the lobby is current with its level at the start; false after `frames` frames.
-    // From then on the lobby comes back after every level load and restart, as the rainbow path
-    // manager brings it (its stand-in shows it only at start-up).
     bool RunToLobby(int frames = 900);
     // The screen type UIService shows now.
     types::EScreenType CurrentScreen();
@@ -64,7 +61,6 @@ private:
     // Made by the harness's installer, so declared before it; dropped first in the destructor.
     std::unique_ptr<app::InstalledGame> _installed;
     HeadlessGame _game;
-    platform::SubscriptionBag _lobbyReturns;
 };
 
 } // namespace stopgo::test

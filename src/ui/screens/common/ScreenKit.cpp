@@ -32,7 +32,9 @@ Text& ScreenKit::Ribbon(Transform& parent, std::string name, std::string_view te
     auto& gloss = UiKit::Rect(plate.GetTransform(), "Gloss", {0.f, 0.55f}, {1.f, 1.f}, {0.f, -6.f},
                               {-size.y * 0.5f, -14.f});
     UiKit::Panel(gloss, glm::vec4(1.f, 1.f, 1.f, 0.16f), size.y * 0.3f).SetRaycastTarget(false);
-    auto& caption = UiKit::Fill(plate.GetTransform(), "Caption", 14.f);
+    // Clear of the rounded ends, so a long title shrinks rather than running into them.
+    auto& caption = UiKit::Rect(plate.GetTransform(), "Caption", {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f},
+                                {-size.y * 0.6f, -28.f});
     return UiKit::ShadowLabel(caption.GetTransform(), "Text", text, size.y * 0.5f);
 }
 

@@ -131,6 +131,7 @@ void LevelCompleteScreen::Show() {
     BaseScreen::Show();
     if (auto* cg = _cg.Get()) {
         cg->SetInteractable(true);
+        cg->SetBlocksRaycasts(true);
         _fadeIn.Kill();
         // Shown again before anything was collected: at once.
         if (_ignoreTransition) {
@@ -288,6 +289,8 @@ void LevelCompleteScreen::Hide() {
     }
     cg->SetAlpha(1.f);
     cg->SetInteractable(false);
+    // On its way out it takes no touches: the lobby under it is usable at once.
+    cg->SetBlocksRaycasts(false);
     _fadeOut.Kill();
     const Ref<LevelCompleteScreen> self(this);
     _fadeOut = GroupFade::To(*cg, 0.f, _fadeOutDuration);

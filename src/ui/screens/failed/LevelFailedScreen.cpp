@@ -125,6 +125,7 @@ void LevelFailedScreen::Show() {
     if (auto* cg = _cg.Get()) {
         cg->SetAlpha(0.f);
         cg->SetInteractable(true);
+        cg->SetBlocksRaycasts(true);
         _fadeIn.Kill();
         _fadeIn = GroupFade::To(*cg, 1.f, _fadeInDuration);
     }
@@ -263,6 +264,9 @@ void LevelFailedScreen::Hide() {
     if (cg) {
         cg->SetAlpha(1.f);
         cg->SetInteractable(false);
+        // A screen on its way out takes no touches: a press on it would be a click once it is
+        // shown again, and the screen under it must be usable at once.
+        cg->SetBlocksRaycasts(false);
     }
     // Before the fade, so a restart happens at once; taken, so it runs once per press.
     if (auto callback = std::exchange(_hideCallback, nullptr)) {
