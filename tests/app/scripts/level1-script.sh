@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Level 1 played by script in a window under a virtual X server: the script starts the level, holds
-# the finger down and takes two screenshots of the run. The run must end cleanly with the level
-# started, both pictures must show something drawn over the sky, and the view must have moved
-# between them (the camera follows the running character).
+# Level 1 played by script in a window under a virtual X server: the script taps the lobby's Play
+# button, holds the finger down through the level and takes two screenshots, one of the run and one
+# of the finish (fireworks, suitcase opening, the finish camera's wide view). The run must end
+# cleanly on the level-complete screen, both pictures must show something drawn over the sky, and
+# they must differ (the finish camera has taken the view far from the road camera's).
 #     level1-script.sh STOPGO CHECKER COMPARE SCRIPT SHOT_DIR
 # The screenshots go to SHOT_DIR (the script's paths are relative to it). Exits 77 (skipped) when
 # xvfb-run is missing.
@@ -17,31 +18,31 @@ command -v xvfb-run >/dev/null 2>&1 || { echo "level1-script: no xvfb-run, skipp
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 mkdir -p "$shots"
-start="$shots/level1-run-start.png"
-mid="$shots/level1-mid-run.png"
-rm -f "$start" "$mid"
+run="$shots/level1-run.png"
+finish="$shots/level1-finish.png"
+rm -f "$run" "$finish"
 cd "$shots" || exit 1
+# Long enough for the suitcase to open and the complete screen to come up (about frame 524).
 env -u WAYLAND_DISPLAY LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy \
   xvfb-run -a -s "-screen 0 540x960x24" \
-  "$stopgo" --frames 150 --fixed-step --seed 1 --data-dir "$data" --script "$script" >"$data/output.txt"
+  "$stopgo" --frames 570 --fixed-step --seed 1 --data-dir "$data" --script "$script" >"$data/output.txt"
 status=$?
 cat "$data/output.txt"
-if [ "$status" -ne 0 ]; then
-  echo "level1-script: stopgo exited with $status" >&2
+fail() {
+  echo "level1-script: $1" >&2
   exit 1
+}
+[ "$status" -eq 0 ] || fail "stopgo exited with $status"
+grep -q '^startup: mode=window ' "$data/output.txt" || fail "no window was opened"
+grep -q '^screen: InGameScreen$' "$data/output.txt" || fail "the level did not start (no in-game screen)"
+if grep -q '^screen: LevelFailedScreen$' "$data/output.txt"; then
+  fail "the character was hit: the script's press no longer passes level 1 (see $script)"
 fi
-if ! grep -q '^startup: mode=window ' "$data/output.txt"; then
-  echo "level1-script: no window was opened" >&2
-  exit 1
-fi
-if ! grep -q '^screen: InGameScreen$' "$data/output.txt"; then
-  echo "level1-script: the level did not start (no in-game screen)" >&2
-  exit 1
-fi
-"$checker" "$start" 540 960 || exit 1
-"$checker" "$mid" 540 960 || exit 1
+grep -q '^screen: LevelCompleteScreen$' "$data/output.txt" ||
+  fail "level 1 did not complete: the finish never played out"
+"$checker" "$run" 540 960 || exit 1
+"$checker" "$finish" 540 960 || exit 1
 # The compare tool fails on pictures that differ; here that is what is wanted.
-if "$compare" "$mid" "$start" --mean 2 --bad-fraction 0.02 2>/dev/null; then
-  echo "level1-script: the view did not move while the finger was down" >&2
-  exit 1
+if "$compare" "$finish" "$run" --mean 2 --bad-fraction 0.02 2>/dev/null; then
+  fail "the finish looks like the run: the finish camera did not move"
 fi

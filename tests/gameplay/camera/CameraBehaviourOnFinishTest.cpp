@@ -124,27 +124,44 @@ INSTANTIATE_TEST_SUITE_P(
                       BlendCase{"Big", glm::vec3(130.f), {29.f, 200.5f, 73.5f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FinishCamera, SeenFromTheCharactersOtherSideThePoseIsMirrored) {
+struct MirrorCase {
+    const char* name;
+    bool withAttraction; // else the pose is taken from the suitcase
+};
+
+class FinishCameraMirror : public ::testing::TestWithParam<MirrorCase> {};
+
+// Seen from the character's other side, the pose is mirrored left to right about the object it is
+// taken from: the offset's sideways part and the view's sideways turn change sign.
+TEST_P(FinishCameraMirror, SeenFromTheCharactersOtherSideThePoseIsMirrored) {
     RegisterBoxAttraction(glm::vec3(85.f));
     FinishCamera finish;
-    finish.Load(kBox);
+    finish.Load(GetParam().withAttraction ? kBox : "");
     auto& camera = finish.camera->GetTransform();
-    const auto* attraction = LevelManager::Instance()->AttractionTransform();
-    ASSERT_NE(attraction, nullptr);
+    const auto* levels = LevelManager::Instance();
+    const Transform* object = GetParam().withAttraction ? levels->AttractionTransform() : levels->SuitcaseTransform();
+    ASSERT_NE(object, nullptr);
 
     camera.SetEulerAngles({0.f, 10.f, 0.f}); // a little to the right: not mirrored
     EXPECT_FALSE(finish.camera->NeedToBeInverted());
     finish.Finish();
-    const glm::vec3 offset = finish.OffsetFrom(*attraction);
-    const glm::vec3 forward = finish.ForwardIn(*attraction);
+    const glm::vec3 offset = finish.OffsetFrom(*object);
+    const glm::vec3 forward = finish.ForwardIn(*object);
+    EXPECT_GT(std::abs(offset.x), 1.f);
+    EXPECT_GT(std::abs(forward.x), 0.01f);
 
     finish.rig.run.states->SetState(GameStateType::Start);
     camera.SetEulerAngles({0.f, -30.f, 0.f}); // right-hand directions 30 degrees apart the other way
     EXPECT_TRUE(finish.camera->NeedToBeInverted());
     finish.Finish();
-    ExpectNear(finish.OffsetFrom(*attraction), {-offset.x, offset.y, offset.z});
-    ExpectNear(finish.ForwardIn(*attraction), {-forward.x, forward.y, forward.z});
+    ExpectNear(finish.OffsetFrom(*object), {-offset.x, offset.y, offset.z});
+    ExpectNear(finish.ForwardIn(*object), {-forward.x, forward.y, forward.z});
 }
+
+INSTANTIATE_TEST_SUITE_P(Poses, FinishCameraMirror,
+                         ::testing::Values(MirrorCase{"AroundTheAttraction", true},
+                                           MirrorCase{"AroundTheSuitcase", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FinishCamera, WithoutAttractionTheSuitcaseIsFramed) {
     FinishCamera finish;
@@ -174,6 +191,22 @@ TEST(FinishCamera, AnAttractionStillLoadingOrOfZeroScaleLeavesADefinedPose) {
     // A box of no size is a small attraction.
     ExpectNear(finish.OffsetFrom(*LevelManager::Instance()->AttractionTransform()),
                {25.f, 155.f, 47.5f + entry.AttractionParameters.DistanceToObject}, 1e-2f);
+}
+
+TEST(FinishCamera, WithNothingToFrameTheCameraStaysWhereItIs) {
+    FinishCamera finish;
+    auto entry = FinishRig::Entry();
+    entry.SuitcaseParameters.Object.clear(); // logged by the finish; the level has no suitcase
+    finish.rig.Load(entry);
+    finish.rig.Step();
+    auto& camera = finish.camera->GetTransform();
+    camera.SetPosition({1.f, 20.f, -5.f});
+    camera.SetEulerAngles({30.f, 10.f, 0.f});
+    finish.Finish();
+    ExpectNear(finish.camera->TargetPosition(), {1.f, 20.f, -5.f});
+    ExpectNear(finish.camera->TargetRotation(), {30.f, 10.f, 0.f});
+    finish.rig.StepSeconds(2.f);
+    ExpectNear(camera.Position(), {1.f, 20.f, -5.f});
 }
 
 TEST(FinishCamera, TakesTheCameraAtTheFinishAndHandsItBackAtTheNextStart) {
