@@ -40,8 +40,9 @@ class PlayerController final : public platform::Component,
 public:
     template <class... T> using Signal = toolkit::SignalsFramework::Signal<T...>;
 
-    // Height of the trail line above the road.
-    static constexpr float kTrailHeight = 3.5f;
+    // Height of the trail line above the road's centre line: just over the road's top and its
+    // dashes, so it reads as painted on the road and never floats in front of the character.
+    static constexpr float kTrailHeight = 0.08f;
     // How long touches are ignored after the first placement since the application started.
     static constexpr float kFirstStartLockSeconds = 1.f;
 

@@ -334,12 +334,13 @@ TEST(PlayerRunTest, PlacingOnStartPutsTheCharacterBackWithTheTrailFromTheRoadSta
     rig.player->PlaceOnStart();
     EXPECT_FLOAT_EQ(rig.player->AbsolutePosition(), RunRig::kStartZ);
     EXPECT_FLOAT_EQ(frame::Data::GameValues::CurrentProgress(), 0.f);
-    // ceil(0.45 x 10) points from the road's start up to the character, 3.5 above the road.
+    // ceil(0.45 x 10) points from the road's start up to the character, at the trail's height.
     ASSERT_NE(rig.character->CustomTrail(), nullptr);
     const platform::LineRenderer* line = rig.character->CustomTrail()->Line();
     ASSERT_EQ(line->PositionCount(), 5);
-    EXPECT_EQ(line->GetPosition(0), glm::vec3(0.f, 3.5f, 0.f));
-    EXPECT_EQ(line->GetPosition(4), glm::vec3(0.f, 3.5f, 10.f));
+    constexpr float h = PlayerController::kTrailHeight;
+    EXPECT_EQ(line->GetPosition(0), glm::vec3(0.f, h, 0.f));
+    EXPECT_EQ(line->GetPosition(4), glm::vec3(0.f, h, 10.f));
     EXPECT_TRUE(rig.character->Model()->GetGameObject().ActiveInHierarchy());
 }
 
