@@ -51,8 +51,8 @@ void PlayerSceneInstaller::BuildGameSceneObjects(platform::di::Scope& gameScope)
     framing.bigPositionOffset = {10.f, 66.f, 120.f};
     framing.bigRotationOffset = {20.f, 182.f, 0.f};
     framing.bigBoundsEdge = 45.f;
-    framing.positionOffset = {-8.f, 56.f, 170.f};
-    framing.rotationOffset = {20.f, 177.f, 0.f};
+    framing.positionOffset = {-6.f, 30.f, 105.f};
+    framing.rotationOffset = {22.f, 177.f, 0.f};
     finishCamera.SetFraming(framing);
     auto& sun = platform::GameObject::Create("Directional Light");
     sun.GetTransform().SetEulerAngles({50.f, -30.f, 0.f});
