@@ -120,11 +120,17 @@ void BM_RunningCharacterFrame(benchmark::State& state) {
         platform::Physics::IgnoreLayerCollision(gameplay::PlayerLayers::Player(),
                                                 gameplay::PlayerLayers::Obstacles());
         platform::Input::QueuePointerDown({270.f, 480.f});
+        const float wrapAt = player->FinishDistance() - 60.f;
+        // One untimed lap first: pools and routine frames reach their steady size on the first coins
+        // and obstacles, and only the steady state is measured.
+        while (player->AbsolutePosition() <= wrapAt) {
+            engine.Step(kDt);
+        }
+        player->PlaceOnStart();
         for (int i = 0; i < 120; ++i) {
             engine.Step(kDt);
         }
 
-        const float wrapAt = player->FinishDistance() - 60.f;
         std::uint64_t untimedAllocations = 0;
         int laps = 0;
         double travelled = 0.0;

@@ -1,5 +1,6 @@
 #include "gameplay/sound/AudioManager.h"
 
+#include "platform/audio/AudioClips.h"
 #include "platform/audio/SoundGroupPlayer.h"
 #include "platform/core/StaticReset.h"
 #include "platform/scene/Object.h"
@@ -20,6 +21,9 @@ AudioManager* AudioManager::Instance() {
 
 void AudioManager::Awake() {
     Published() = this;
+    // Read every packaged clip now (about a megabyte, once per process), so the first coin or hit
+    // of a run never waits on the disk.
+    platform::AudioClips::PreloadAll();
 }
 
 void AudioManager::Play(std::string_view group) {
