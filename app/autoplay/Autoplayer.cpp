@@ -33,12 +33,6 @@ Autoplayer::Autoplayer(int levels, StatusFn status) : Autoplayer(levels, std::mo
 Autoplayer::Autoplayer(int levels, StatusFn status, Exits exits)
     : _levels(levels), _status(std::move(status)), _exits(exits) {}
 
-float Autoplayer::LookaheadFor(float speed, float changeSpeedDuration) {
-    // A linear ramp to a stop covers half the speed times its duration, plus a frame of lag for the
-    // queued release and one for the ramp's first step.
-    return speed * changeSpeedDuration * 0.5f + speed * 2.f / 60.f + kSafetyMargin;
-}
-
 void Autoplayer::Hold(bool held) {
     if (held == _held) {
         return;
@@ -72,7 +66,7 @@ void Autoplayer::BeginAttempt(const gameplay::GameManager& manager) {
     _levelNumber = frame::Data::GameValues::CurrentLevel() + 1;
     _waited = 0.f;
     _forcedFor = 0.f;
-    _waitPosition = -1.f;
+    _lookahead.Reset();
     _playTapped = false;
     ResetPress();
 }
@@ -166,6 +160,7 @@ void Autoplayer::BeforeStep() {
     case GameStateType::Launch:
     case GameStateType::Revive:
         if (!timedOut) {
+            _lookahead.Observe(*player);
             Drive(*player);
             return;
         }
@@ -203,42 +198,65 @@ void Autoplayer::Drive(gameplay::PlayerController& player) {
         Hold(true);
         return;
     }
-    const float speed = std::max(player.Speed(), 0.f);
-    const float range =
-        LookaheadFor(std::max(speed, player.MoveSpeed() * 0.5f), player.ChangeSpeedDuration());
-    _lookahead.Probe(player, range, _blocked);
-    const bool standing = speed < 0.5f;
-    if (!standing) {
-        _waitPosition = -1.f;
-    } else if (player.AbsolutePosition() != _waitPosition) {
-        _waitPosition = player.AbsolutePosition();
-        _persistent = _blocked;
+    const bool run = SafeToRun(player);
+    if (run || player.Speed() > 0.5f) {
         _waited = 0.f;
-    } else {
-        for (std::size_t i = 0; i < _persistent.size() && i < _blocked.size(); ++i) {
-            _persistent[i] = _persistent[i] && _blocked[i];
+    } else if ((_waited += dt) > kMaxWait) {
+        _waited = 0.f;
+        _forcedFor = kDashSeconds;
+    }
+    if (run && !_held) {
+        _rampFrom = std::max(player.Speed(), 0.f);
+    }
+    Hold(run);
+}
+
+bool Autoplayer::Touches(float from, float to, float ahead) const {
+    return _lookahead.Hits(to, ahead) || _lookahead.Hits((from + to) * 0.5f, ahead);
+}
+
+bool Autoplayer::StopIsSafe(float distance, float speed, int frame, float step, float ramp) const {
+    // The release counts from the next frame (it is queued), and the ramp's first step keeps the
+    // speed it starts from; then the speed falls linearly to a standstill.
+    const float fall = speed / ramp;
+    for (int k = frame + 1, lag = 2; speed > 0.f; ++k) {
+        const float from = distance;
+        distance += speed * step;
+        if (Touches(from, distance, static_cast<float>(k) * step)) {
+            return false;
         }
-        _waited += dt;
+        if (lag > 0) {
+            --lag;
+        } else {
+            speed -= fall * step;
+        }
     }
-    bool clear = true;
-    bool throughPersistent = false;
-    for (std::size_t i = 0; i < _blocked.size() && clear; ++i) {
-        const bool ignored =
-            standing && _waited > kPersistentAfter && i < _persistent.size() && _persistent[i];
-        clear = !_blocked[i] || ignored;
-        throughPersistent = throughPersistent || (_blocked[i] && ignored);
+    return !_lookahead.InReach(distance);
+}
+
+bool Autoplayer::SafeToRun(const gameplay::PlayerController& player) const {
+    const float step = platform::Time::DeltaTime() > 0.f ? platform::Time::DeltaTime() : 1.f / 60.f;
+    const float top = player.MoveSpeed();
+    const float ramp = std::max(player.ChangeSpeedDuration(), step);
+    float distance = player.AbsolutePosition();
+    float speed = std::max(player.Speed(), 0.f);
+    // A press now ramps from the current speed, two frames on (as a release does); one held
+    // already goes on with its ramp.
+    const float rise = (top - (_held ? _rampFrom : speed)) / ramp;
+    for (int frame = 1; frame <= kPlanFrames; ++frame) {
+        if (frame > 2 || _held) {
+            speed = std::min(top, speed + rise * step);
+        }
+        const float from = distance;
+        distance += speed * step;
+        if (Touches(from, distance, static_cast<float>(frame) * step)) {
+            return false;
+        }
+        if (StopIsSafe(distance, speed, frame, step, ramp)) {
+            return true;
+        }
     }
-    if (clear) {
-        // Past a part that never leaves the road there is no stopping halfway: commit to the dash.
-        _forcedFor = throughPersistent ? kDashSeconds : 0.f;
-        Hold(true);
-        return;
-    }
-    Hold(false);
-    if (standing && _waited > kMaxWait) {
-        _waited = 0.f;
-        _forcedFor = 1.f;
-    }
+    return true; // nothing in the way for as far as it plans
 }
 
 } // namespace stopgo::app

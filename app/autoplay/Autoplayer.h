@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace stopgo::gameplay {
 class GameManager;
@@ -16,12 +15,14 @@ class PlayerController;
 namespace stopgo::app {
 
 // Plays levels the way a player would, through synthetic presses and releases only: it holds the
-// finger while the road ahead is clear of obstacles and lifts it when one comes within stopping
-// distance. It leaves each screen through its button as a player would: it taps the lobby's Play
-// button, the level-complete screen's Collect and the level-failed screen's Restart once a touch
-// would reach them; where a screen is not there it does what that button does itself
-// (GameManager::Play, loading the next level, the restart signal). It plays its number of levels;
-// a failed run is restarted, up to kMaxTries tries, and the level's last try ends with a line
+// finger while a run on is safe and lifts it when it is not. Safe means it can still stop short of
+// every obstacle's reach, or run on through one while, as far as ObstacleLookahead foresees, no part
+// of it comes into the character's way; it waits before an obstacle it cannot foresee yet until it
+// has watched it for a whole cycle. It leaves each screen through its button as a player would: it
+// taps the lobby's Play button, the level-complete screen's Collect and the level-failed screen's
+// Restart once a touch would reach them; where a screen is not there it does what that button does
+// itself (GameManager::Play, loading the next level, the restart signal). It plays its number of
+// levels; a failed run is restarted, up to kMaxTries tries, and the level's last try ends with a line
 //     level <n> <levelName>: <complete|failed> coins=<c> time=<simulated seconds>
 // (n is the level number the player sees); Summary() gives `autoplay: <k> of <N> levels complete`.
 // A level still failed after its tries counts as played; the next one restarts it, as nothing lets
@@ -32,15 +33,11 @@ public:
 
     // Attempts that take longer than this (simulated seconds) count as failed.
     static constexpr float kAttemptTimeout = 240.f;
-    // A stretch of road kept clear beyond the stopping distance.
-    static constexpr float kSafetyMargin = 7.f;
-    // Waiting before an obstacle, the probes that stayed blocked all this while are a part that never
-    // leaves the road (a spinner's hub): from then on they no longer hold the character back.
-    static constexpr float kPersistentAfter = 1.5f;
-    // How long it keeps running once it goes past such a part.
-    static constexpr float kDashSeconds = 0.6f;
-    // After this long at a standstill it goes anyway.
-    static constexpr float kMaxWait = 8.f;
+    // The longest run it plans before the stop that ends it (frames).
+    static constexpr int kPlanFrames = 90;
+    // After this long at a standstill it goes anyway, for kDashSeconds.
+    static constexpr float kMaxWait = 15.f;
+    static constexpr float kDashSeconds = 1.f;
     // Tries per level before it counts as failed.
     static constexpr int kMaxTries = 5;
     // A tap that did not move the game on (the button was not listening yet) is repeated after this.
@@ -70,9 +67,6 @@ public:
     int Completed() const { return _completed; }
     std::string Summary() const;
 
-    // The stopping distance at a speed, with the margin: how far ahead the road must be clear.
-    static float LookaheadFor(float speed, float changeSpeedDuration);
-
 private:
     // WaitingForStart: the level stands at its start (or is being loaded); Leaving: a finished
     // attempt waits for its screen's button.
@@ -86,6 +80,12 @@ private:
     Press PressButton(std::string_view screen, std::string_view button);
     void ResetPress();
     void Drive(gameplay::PlayerController& player);
+    // Whether holding on this frame still leaves a way to stop, or to run on, without a touch.
+    bool SafeToRun(const gameplay::PlayerController& player) const;
+    // Whether the stop begun at `distance` and `speed`, `frame` frames from now, touches nothing
+    // and ends outside every obstacle's reach.
+    bool StopIsSafe(float distance, float speed, int frame, float step, float ramp) const;
+    bool Touches(float from, float to, float ahead) const;
     void Hold(bool held);
     void Report(bool complete);
 
@@ -99,9 +99,7 @@ private:
     double _attemptStart = 0.0;
     float _waited = 0.f;
     float _forcedFor = 0.f;
-    float _waitPosition = -1.f;
-    std::vector<char> _blocked;
-    std::vector<char> _persistent; // blocked in every probe since the character stopped here
+    float _rampFrom = 0.f; // the speed the ramp of the current press started from
     int _tries = 0;          // failed tries of the level being played
     int _levelNumber = 0;    // as the player sees it, taken when the attempt starts
     bool _leavingComplete = false;

@@ -76,6 +76,7 @@ TEST_F(PickupCoinTest, CollectingMarksTheCoinRaisesTheScoreThenHidesItThenBurstS
     EXPECT_EQ(journal, (std::vector<std::string>{"coins 5 hidden 1 active 1 voices 0",
                                                  "picked 5 hidden 1 active 0 voices 1"}));
     EXPECT_EQ(LevelScore::Coins(), 5);
+    coin.OnAttractionStarted(); // marks it as hidden too: still once
     EXPECT_EQ(LevelPickUps::Hidden().size(), 1u);
     // The burst came from its pool, where the coin was.
     auto* pool = toolkit::PoolingExt::GenericPooler()->FindPool(coin.PickUpFx());
@@ -218,6 +219,14 @@ TEST_F(PickupCoinTest, AMovingCoinWithNoPathOrNoMoveTimeStaysAtFinitePositions) 
         if (coin.Path().size() == 2) {
             EXPECT_TRUE(visitedPoint2) << "a move of no time arrives at once";
         }
+        // A restart and a commission start the movement again from the same text.
+        coin.PickUpBy(*player);
+        LevelPickUps::ShowHiddenObjects();
+        coin.Commission();
+        game.Step(30);
+        const glm::vec3 p = coin.GetTransform().Position();
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << text;
+        EXPECT_EQ(coin.IsMoving(), !coin.Path().empty()) << text;
         coin.GetGameObject().SetActive(false);
     }
 }

@@ -275,14 +275,46 @@ private:
         return record;
     }
 
+    // From the fourth block on some obstacles get a second one close behind, too soon after the
+    // first to stop between them, so one run must be timed through both; the pairs grow in number
+    // and close up block by block.
+    int PairCount(int slots) const {
+        if (IsBonus() || _plan.block < 3) {
+            return 0;
+        }
+        return std::min(_plan.block - 2, slots / 2);
+    }
+    float PairSpacing() const { return 21.f - 1.5f * static_cast<float>(_plan.block - 3); }
+
     void PlaceObstaclesAndCoins() {
-        const int count = ObstacleCount();
+        const int slots = ObstacleCount();
+        const int pairs = PairCount(slots);
+        const int count = slots + pairs;
         const float from = _startDistance + 30.f;
         const float to = _finishDistance - 25.f;
-        const float gap = (to - from) / static_cast<float>(std::max(1, count - 1));
+        const float gap = (to - from) / static_cast<float>(std::max(1, slots - 1));
+        std::vector<float> slotAt;
+        for (int i = 0; i < slots; ++i) {
+            slotAt.push_back(slots == 1 ? (from + to) * 0.5f : from + gap * static_cast<float>(i));
+        }
+        // The pairs take slots after the first, spread over the road.
+        std::vector<char> paired(static_cast<std::size_t>(slots), 0);
+        for (int p = 0; p < pairs; ++p) {
+            int slot = 1 + _random.Int(0, slots - 2);
+            while (paired[static_cast<std::size_t>(slot)]) {
+                slot = 1 + slot % (slots - 1);
+            }
+            paired[static_cast<std::size_t>(slot)] = 1;
+        }
         std::vector<float> at;
-        for (int i = 0; i < count; ++i) {
-            at.push_back(count == 1 ? (from + to) * 0.5f : from + gap * static_cast<float>(i));
+        for (int i = 0; i < slots; ++i) {
+            const float centre = slotAt[static_cast<std::size_t>(i)];
+            if (paired[static_cast<std::size_t>(i)]) {
+                at.push_back(centre - PairSpacing() * 0.5f);
+                at.push_back(centre + PairSpacing() * 0.5f);
+            } else {
+                at.push_back(centre);
+            }
         }
         for (int i = 0; i < count; ++i) {
             const int templateId = TemplateOf(PickKind(i));
@@ -291,12 +323,13 @@ private:
             obstacle.obstacleParams = ObstacleText(templateId);
             _level.obstacles.push_back(obstacle);
         }
-        _obstacleDistances = at;
+        // Coins and actors keep to the stretches between the slots.
+        _obstacleDistances = slotAt;
 
         if (IsBonus()) {
             PlaceBonusCoins(at);
         } else {
-            PlaceCoinRows(at, gap);
+            PlaceCoinRows(slotAt, gap);
         }
     }
 

@@ -44,6 +44,10 @@ frame::LevelConfig Entry(int number, types::LevelType type, const Theme& theme,
     if (config.AttractionParameters.Use) {
         config.AttractionParameters.AssetObject =
             std::string(LevelTemplateCatalog::kAttractions[static_cast<std::size_t>(number / 3) % 3]);
+        // The road's attraction point lies 40 past the finish and the suitcase 100 past it: the
+        // attraction stands 110 beyond its point, so its platform's edge stays well behind the
+        // suitcase and the character stops in front of both.
+        config.AttractionParameters.DistanceToObject = 110.f;
     }
     config.SuitcaseParameters.Object = std::string(LevelTemplateCatalog::kSuitcase);
     config.FinishLineParameters.Object = std::string(LevelTemplateCatalog::kFinishLine);
