@@ -59,7 +59,7 @@ void Car(GameObject& root) {
         const float x = i % 2 == 0 ? -0.9f : 0.9f;
         const float z = i < 2 ? -1.2f : 1.2f;
         Shapes::Shape(car, "Wheel", PrimitiveType::Cylinder, {x, 0.35f, z}, {0.7f, 0.15f, 0.7f}, "Black",
-              {0, 0, 90.f});
+                      {0, 0, 90.f});
     }
     actor.SetParts(car.GetTransform(), Trigger(root, actor));
 }
@@ -72,7 +72,7 @@ void TrainActor(GameObject& root) {
     Shapes::Shape(train, "Chimney", PrimitiveType::Cylinder, {0, 3.2f, 1.6f}, {0.6f, 0.5f, 0.6f}, "Black");
     for (int i = 1; i <= 2; ++i) {
         Shapes::Shape(train, "Wagon", PrimitiveType::RoundedBox, {0, 1.4f, -5.6f * static_cast<float>(i)},
-              {2.5f, 2.3f, 5.f}, i == 1 ? "Yellow" : "Blue");
+                      {2.5f, 2.3f, 5.f}, i == 1 ? "Yellow" : "Blue");
     }
     actor.SetParts(train.GetTransform(), Trigger(root, actor));
 }
@@ -83,28 +83,18 @@ void Spectator(GameObject& root) {
     Figure(root, "Orange");
 }
 
-using Factory = void (*)(GameObject&);
-
-Factory ActorFactory(std::string_view id) {
-    if (id == "Levels/Interactables/Walker")
-        return &Walker;
-    if (id == "Levels/Interactables/Train")
-        return &TrainActor;
-    if (id == "Levels/Interactables/Spectator")
-        return &Spectator;
-    if (id == "Levels/Interactables/Car")
-        return &Car;
-    return nullptr;
-}
+// Every template of this kind, by its catalogue id.
+const TemplateShapes::Builder kBuilders[] = {
+    {"Levels/Interactables/Walker", &Walker},
+    {"Levels/Interactables/Train", &TrainActor},
+    {"Levels/Interactables/Spectator", &Spectator},
+    {"Levels/Interactables/Car", &Car},
+};
 
 } // namespace
 
 void ActorTemplates::RegisterAll() {
-    for (const auto& entry : LevelTemplateCatalog::kActors) {
-        if (auto factory = ActorFactory(entry.id)) {
-            platform::Templates::Register(std::string(entry.id), factory);
-        }
-    }
+    Shapes::Register(kBuilders);
 }
 
 } // namespace stopgo::gameplay

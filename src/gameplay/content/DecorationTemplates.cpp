@@ -31,7 +31,8 @@ void Pine(GameObject& root) {
 }
 
 void Rock(GameObject& root) {
-    Shapes::Shape(root, "Stone", PrimitiveType::Sphere, {0, 0.35f, 0}, {1.8f, 1.f, 1.4f}, "Rock", {0, 25.f, 8.f});
+    Shapes::Shape(root, "Stone", PrimitiveType::Sphere, {0, 0.35f, 0}, {1.8f, 1.f, 1.4f}, "Rock",
+                  {0, 25.f, 8.f});
 }
 
 void Bush(GameObject& root) {
@@ -54,7 +55,7 @@ void LampPost(GameObject& root) {
 void Fence(GameObject& root) {
     for (int i = 0; i < 4; ++i) {
         Shapes::Shape(root, "Post", PrimitiveType::Cube, {-1.5f + static_cast<float>(i), 0.5f, 0},
-              {0.15f, 1.f, 0.15f}, "White");
+                      {0.15f, 1.f, 0.15f}, "White");
     }
     Shapes::Shape(root, "RailLow", PrimitiveType::Cube, {0, 0.35f, 0}, {3.3f, 0.1f, 0.08f}, "White");
     Shapes::Shape(root, "RailHigh", PrimitiveType::Cube, {0, 0.75f, 0}, {3.3f, 0.1f, 0.08f}, "White");
@@ -63,41 +64,25 @@ void Fence(GameObject& root) {
 void Flowers(GameObject& root) {
     for (int i = 0; i < 3; ++i) {
         const float x = -0.4f + 0.4f * static_cast<float>(i);
-        Shapes::Shape(root, "Stem", PrimitiveType::Cylinder, {x, 0.25f, 0}, {0.05f, 0.25f, 0.05f}, "PineLeaves");
-        Shapes::Shape(root, "Bloom", PrimitiveType::Sphere, {x, 0.55f, 0}, vec3(0.25f), i == 1 ? "Yellow" : "Petal");
+        Shapes::Shape(root, "Stem", PrimitiveType::Cylinder, {x, 0.25f, 0}, {0.05f, 0.25f, 0.05f},
+                      "PineLeaves");
+        Shapes::Shape(root, "Bloom", PrimitiveType::Sphere, {x, 0.55f, 0}, vec3(0.25f),
+                      i == 1 ? "Yellow" : "Petal");
     }
 }
 
-using Factory = void (*)(GameObject&);
-
-Factory DecorationFactory(std::string_view id) {
-    if (id == "Levels/Objects/Tree")
-        return &Tree;
-    if (id == "Levels/Objects/Pine")
-        return &Pine;
-    if (id == "Levels/Objects/Rock")
-        return &Rock;
-    if (id == "Levels/Objects/Bush")
-        return &Bush;
-    if (id == "Levels/Objects/House")
-        return &House;
-    if (id == "Levels/Objects/LampPost")
-        return &LampPost;
-    if (id == "Levels/Objects/Fence")
-        return &Fence;
-    if (id == "Levels/Objects/Flowers")
-        return &Flowers;
-    return nullptr;
-}
+// Every template of this kind, by its catalogue id.
+const TemplateShapes::Builder kBuilders[] = {
+    {"Levels/Objects/Tree", &Tree},   {"Levels/Objects/Pine", &Pine},
+    {"Levels/Objects/Rock", &Rock},   {"Levels/Objects/Bush", &Bush},
+    {"Levels/Objects/House", &House}, {"Levels/Objects/LampPost", &LampPost},
+    {"Levels/Objects/Fence", &Fence}, {"Levels/Objects/Flowers", &Flowers},
+};
 
 } // namespace
 
 void DecorationTemplates::RegisterAll() {
-    for (const auto& id : LevelTemplateCatalog::kDecorations) {
-        if (auto factory = DecorationFactory(id)) {
-            platform::Templates::Register(std::string(id), factory);
-        }
-    }
+    Shapes::Register(kBuilders);
 }
 
 } // namespace stopgo::gameplay

@@ -297,17 +297,21 @@ void BuildAttractionPlatform(GameObject& root) {
     Shapes::Shape(root, "Rim", PrimitiveType::Cylinder, {0.f, 3.45f, 0.f}, {2.04f, 0.06f, 2.04f}, "Gold");
 }
 
+using Catalog = LevelTemplateCatalog;
+const TemplateShapes::Builder kBuilders[] = {
+    {Catalog::kFinishLine, &BuildFinishLine},
+    {Catalog::kSuitcase, &BuildSuitcase},
+    {Catalog::kFirework, &BuildFirework},
+    {Catalog::kAttractions[0], &BuildFerrisWheel},
+    {Catalog::kAttractions[1], &BuildCarousel},
+    {Catalog::kAttractions[2], &BuildBalloon},
+    {AttractionSpawner::kPlatformTemplate, &BuildAttractionPlatform},
+};
+
 } // namespace
 
 void FinishTemplates::RegisterAll() {
-    using Catalog = LevelTemplateCatalog;
-    platform::Templates::Register(std::string(Catalog::kFinishLine), &BuildFinishLine);
-    platform::Templates::Register(std::string(Catalog::kSuitcase), &BuildSuitcase);
-    platform::Templates::Register(std::string(Catalog::kFirework), &BuildFirework);
-    platform::Templates::Register(std::string(Catalog::kAttractions[0]), &BuildFerrisWheel);
-    platform::Templates::Register(std::string(Catalog::kAttractions[1]), &BuildCarousel);
-    platform::Templates::Register(std::string(Catalog::kAttractions[2]), &BuildBalloon);
-    platform::Templates::Register(std::string(AttractionSpawner::kPlatformTemplate), &BuildAttractionPlatform);
+    TemplateShapes::Register(kBuilders);
 }
 
 } // namespace stopgo::gameplay

@@ -53,16 +53,19 @@ GameObject& Part(ObstacleGeneric& obstacle, GameObject& parent, const char* name
 
 // The pieces god mode throws about: cubes in the obstacle's colour spread over the hazard's span,
 // kinematic and hidden until the effect launches them. No colliders: they are only seen.
-void BreakApart(ObstacleGeneric& obstacle, GameObject& root, std::string_view colour, vec3 centre, vec3 span) {
+void BreakApart(ObstacleGeneric& obstacle, GameObject& root, std::string_view colour, vec3 centre,
+                vec3 span) {
     auto& effectObject = Shapes::Node(root, "BreakApart");
     auto& effect = effectObject.AddComponent<DestroyEffect>();
     auto& pieces = Shapes::Node(effectObject, "Pieces");
     constexpr int kPieces = 6;
     for (int i = 0; i < kPieces; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(kPieces - 1) - 0.5f;
-        const vec3 offset(f * span.x, (i % 2 == 0 ? 0.25f : -0.25f) * span.y, static_cast<float>(i % 3 - 1) * 0.3f * span.z);
-        auto& piece = Shapes::Shape(pieces, "Piece", PrimitiveType::Cube, centre + offset, vec3(0.45f), colour,
-                                    {15.f * static_cast<float>(i), 30.f * static_cast<float>(i), 0.f});
+        const vec3 offset(f * span.x, (i % 2 == 0 ? 0.25f : -0.25f) * span.y,
+                          static_cast<float>(i % 3 - 1) * 0.3f * span.z);
+        auto& piece =
+            Shapes::Shape(pieces, "Piece", PrimitiveType::Cube, centre + offset, vec3(0.45f), colour,
+                          {15.f * static_cast<float>(i), 30.f * static_cast<float>(i), 0.f});
         piece.AddComponent<platform::Rigidbody>().SetIsKinematic(true);
     }
     pieces.SetActive(false);
@@ -87,12 +90,14 @@ void Gantry(ObstacleGeneric& obstacle, GameObject& root, float height, float z) 
 void Turnstile(ObstacleGeneric& obstacle, GameObject& pivot, float paddleLength, std::string_view colour) {
     constexpr float kLeg = 2.3f; // the gap between the legs is the way through
     Part(obstacle, pivot, "Axle", PrimitiveType::Cylinder, {0, 3.f, 0}, {0.25f, 0.4f, 0.25f}, "Steel");
-    Part(obstacle, pivot, "Yoke", PrimitiveType::Cube, {0, 2.55f, 0}, {2.f * kLeg + 0.3f, 0.25f, 0.35f}, colour);
+    Part(obstacle, pivot, "Yoke", PrimitiveType::Cube, {0, 2.55f, 0}, {2.f * kLeg + 0.3f, 0.25f, 0.35f},
+         colour);
     for (float side : {-1.f, 1.f}) {
         HazardPart(obstacle, pivot, "Leg", PrimitiveType::Cube, {side * kLeg, 1.8f, 0}, {0.3f, 1.5f, 0.35f},
                    colour);
         HazardPart(obstacle, pivot, "Paddle", PrimitiveType::Cube,
-                   {side * (kLeg - 0.15f + paddleLength * 0.5f), 1.05f, 0}, {paddleLength, 0.45f, 0.4f}, colour);
+                   {side * (kLeg - 0.15f + paddleLength * 0.5f), 1.05f, 0}, {paddleLength, 0.45f, 0.4f},
+                   colour);
     }
 }
 
@@ -177,8 +182,8 @@ void WaveRow(GameObject& root, int blocks, float blockWidth, std::string_view co
     auto& obstacle = root.AddComponent<ObstacleType4>();
     obstacle.SetObstacleKind(types::ObstacleType::Type4);
     const float span = static_cast<float>(blocks) * blockWidth;
-    auto& substrate =
-        Shapes::Shape(root, "Substrate", PrimitiveType::Cube, {0, 0.05f, 0}, {span + 0.4f, 0.1f, 1.4f}, "Black");
+    auto& substrate = Shapes::Shape(root, "Substrate", PrimitiveType::Cube, {0, 0.05f, 0},
+                                    {span + 0.4f, 0.1f, 1.4f}, "Black");
     obstacle.SetSubstrate(substrate);
     for (int i = 0; i < blocks; ++i) {
         const float x = -span * 0.5f + blockWidth * (static_cast<float>(i) + 0.5f);
@@ -215,40 +220,30 @@ void Sweeper(GameObject& root) {
     BreakApart(obstacle, root, "Magenta", {0, 0.9f, 0}, {5.f, 0.5f, 0.5f});
 }
 
-using Factory = void (*)(GameObject&);
-
-Factory ObstacleFactory(std::string_view id) {
-    if (id == "Levels/Obstacles/SpinBar")
-        return &SpinBar;
-    if (id == "Levels/Obstacles/Windmill")
-        return &Windmill;
-    if (id == "Levels/Obstacles/Jaws")
-        return [](GameObject& r) { Jaws(r, {3.f, 1.6f, 1.f}, "Orange", "4.5;0.25;0.3;2.9;0"); };
-    if (id == "Levels/Obstacles/Crusher")
-        return [](GameObject& r) { Jaws(r, {3.f, 3.2f, 0.6f}, "HazardDark", "4.5;0.25;0.3;2.9;0"); };
-    if (id == "Levels/Obstacles/SwingDoor")
-        return &SwingDoor;
-    if (id == "Levels/Obstacles/Barrier")
-        return &Barrier;
-    if (id == "Levels/Obstacles/WaveBlocks")
-        return [](GameObject& r) { WaveRow(r, 10, 0.62f, "Blue"); };
-    if (id == "Levels/Obstacles/WaveSteps")
-        return [](GameObject& r) { WaveRow(r, 8, 0.66f, "Teal"); };
-    if (id == "Levels/Obstacles/Spinner")
-        return &Spinner;
-    if (id == "Levels/Obstacles/Sweeper")
-        return &Sweeper;
-    return nullptr;
-}
+// Every template of this kind, by its catalogue id.
+const TemplateShapes::Builder kBuilders[] = {
+    {"Levels/Obstacles/SpinBar", &SpinBar},
+    {"Levels/Obstacles/Windmill", &Windmill},
+    {"Levels/Obstacles/Jaws",
+     [](GameObject& r) {
+         Jaws(r, {3.f, 1.6f, 1.f}, "Orange", "4.5;0.25;0.3;2.9;0");
+     }},
+    {"Levels/Obstacles/Crusher",
+     [](GameObject& r) {
+         Jaws(r, {3.f, 3.2f, 0.6f}, "HazardDark", "4.5;0.25;0.3;2.9;0");
+     }},
+    {"Levels/Obstacles/SwingDoor", &SwingDoor},
+    {"Levels/Obstacles/Barrier", &Barrier},
+    {"Levels/Obstacles/WaveBlocks", [](GameObject& r) { WaveRow(r, 10, 0.62f, "Blue"); }},
+    {"Levels/Obstacles/WaveSteps", [](GameObject& r) { WaveRow(r, 8, 0.66f, "Teal"); }},
+    {"Levels/Obstacles/Spinner", &Spinner},
+    {"Levels/Obstacles/Sweeper", &Sweeper},
+};
 
 } // namespace
 
 void ObstacleTemplates::RegisterAll() {
-    for (const auto& entry : LevelTemplateCatalog::kObstacles) {
-        if (auto factory = ObstacleFactory(entry.id)) {
-            platform::Templates::Register(std::string(entry.id), factory);
-        }
-    }
+    Shapes::Register(kBuilders);
 }
 
 } // namespace stopgo::gameplay

@@ -3,8 +3,17 @@
 #include "gameplay/content/LevelPalette.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMeshes.h"
+#include "platform/scene/Templates.h"
+
+#include <string>
 
 namespace stopgo::gameplay {
+
+void TemplateShapes::Register(std::span<const Builder> builders) {
+    for (const auto& builder : builders) {
+        platform::Templates::Register(std::string(builder.id), builder.build);
+    }
+}
 
 platform::GameObject& TemplateShapes::Node(platform::GameObject& parent, const char* name, glm::vec3 position,
                                            glm::vec3 euler) {
