@@ -5,15 +5,16 @@
 # cleanly on the level-complete screen, both pictures must show something drawn over the sky, and
 # they must differ (the finish camera has taken the view far from the road camera's).
 #     level1-script.sh STOPGO CHECKER COMPARE SCRIPT SHOT_DIR
-# The screenshots go to SHOT_DIR (the script's paths are relative to it). Exits 77 (skipped) when
-# xvfb-run is missing.
+# The screenshots go to SHOT_DIR (the script's paths are relative to it).
 set -uo pipefail
+WINDOW_TEST=level1-script
+. "$(dirname "$0")/../support/window-test.sh"
 stopgo=$1
 checker=$2
 compare=$3
 script=$(realpath "$4")
 shots=$5
-command -v xvfb-run >/dev/null 2>&1 || { echo "level1-script: no xvfb-run, skipped"; exit 77; }
+window_test_require_xvfb
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
@@ -23,26 +24,20 @@ finish="$shots/level1-finish.png"
 rm -f "$run" "$finish"
 cd "$shots" || exit 1
 # Long enough for the suitcase to open and the complete screen to come up (about frame 524).
-env -u WAYLAND_DISPLAY LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 540x960x24" \
+window_test_run 540x960 \
   "$stopgo" --frames 570 --fixed-step --seed 1 --data-dir "$data" --script "$script" >"$data/output.txt"
 status=$?
 cat "$data/output.txt"
-fail() {
-  echo "level1-script: $1" >&2
-  exit 1
-}
-[ "$status" -eq 0 ] || fail "stopgo exited with $status"
-grep -q '^startup: mode=window ' "$data/output.txt" || fail "no window was opened"
-grep -q '^screen: InGameScreen$' "$data/output.txt" || fail "the level did not start (no in-game screen)"
+window_test_check_run "$status" "$data/output.txt"
+grep -q '^screen: InGameScreen$' "$data/output.txt" || window_test_fail "the level did not start (no in-game screen)"
 if grep -q '^screen: LevelFailedScreen$' "$data/output.txt"; then
-  fail "the character was hit: the script's press no longer passes level 1 (see $script)"
+  window_test_fail "the character was hit: the script's press no longer passes level 1 (see $script)"
 fi
 grep -q '^screen: LevelCompleteScreen$' "$data/output.txt" ||
-  fail "level 1 did not complete: the finish never played out"
+  window_test_fail "level 1 did not complete: the finish never played out"
 "$checker" "$run" 540 960 || exit 1
 "$checker" "$finish" 540 960 || exit 1
 # The compare tool fails on pictures that differ; here that is what is wanted.
 if "$compare" "$finish" "$run" --mean 2 --bad-fraction 0.02 2>/dev/null; then
-  fail "the finish looks like the run: the finish camera did not move"
+  window_test_fail "the finish looks like the run: the finish camera did not move"
 fi
