@@ -1,5 +1,5 @@
 #include "frame/records/DailyMissionInstanceData.h"
-#include "frame/records/ErrorCapture.h"
+#include "support/LogCapture.h"
 #include "frame/staticdata/DailyMissionConfig.h"
 #include "platform/core/Random.h"
 
@@ -74,10 +74,10 @@ TEST(DailyMissionInstanceData, DescriptionsFormatTargetAndRarity) {
 
 TEST(DailyMissionInstanceData, AMalformedDescriptionIsLoggedAndShownAsItIs) {
     for (const char* format : {"Complete {2} levels", "Complete {0 levels", "Complete } levels", "{x}"}) {
-        test::ErrorCapture errors;
+        stopgo::test::LogCapture errors;
         auto mission = DailyMissionInstanceData::Create(Config());
         mission.Description = format;
         EXPECT_EQ(mission.GetDescription(), format);
-        EXPECT_TRUE(errors.Any("rarity_rare_2")) << format;
+        EXPECT_TRUE(errors.HasError({"rarity_rare_2"})) << format;
     }
 }

@@ -1,5 +1,5 @@
 #include "frame/records/PlayerData.h"
-#include "frame/records/ErrorCapture.h"
+#include "support/LogCapture.h"
 #include "frame/state/GameValues.h"
 #include "platform/device/Device.h"
 #include "platform/json/JsonRecord.h"
@@ -127,9 +127,9 @@ TEST(PlayerData, ARecordFromAnEarlierVersionReadsWithDefaultsAndGetsItsDailyMiss
     const std::string old =
         R"({"Metadata":{"OwnerId":"g1","SaveVersion":41},"Coins":930,"CurrentLevel":27,"AudioEnabled":false,)"
         R"("UnlockedCharacters":["lime"],"RetiredCounter":3,"AchievementsProgressData":{"GuestProgress":{"UserId":"guest"}}})";
-    test::ErrorCapture errors;
+    stopgo::test::LogCapture errors;
     PlayerData record = platform::JsonRecord::Read(old, PlayerData{}, "saved record");
-    EXPECT_TRUE(errors.Lines().empty());
+    EXPECT_TRUE(errors.errors.empty());
     EXPECT_EQ(record.Metadata.OwnerId, "g1");
     EXPECT_EQ(record.Metadata.SaveVersion, 41);
     EXPECT_EQ(record.Metadata.LastSavedTimeMs, 0);
@@ -169,9 +169,9 @@ TEST(PlayerData, AMalformedRecordGivesTheDefaultsWithAnErrorNamingTheField) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        test::ErrorCapture errors;
+        stopgo::test::LogCapture errors;
         const PlayerData record = Read(c.text);
-        EXPECT_TRUE(errors.Any(c.error)) << (errors.Lines().empty() ? "" : errors.Lines()[0]);
+        EXPECT_TRUE(errors.HasError({c.error})) << (errors.errors.empty() ? "" : errors.errors[0]);
         EXPECT_EQ(record.Coins, 0);
         EXPECT_EQ(record.CurrentLevel, 0);
         EXPECT_TRUE(record.AudioEnabled);

@@ -1,6 +1,6 @@
 #include "frame/remoteconfig/RemoteConfigProvider.h"
 #include "frame/hub/Hub.h"
-#include "frame/records/ErrorCapture.h"
+#include "support/LogCapture.h"
 #include "frame/remoteconfig/IRemoteConfigBackend.h"
 #include "frame/staticdata/IStaticDataService.h"
 #include "frame/staticdata/SettingsStaticData.h"
@@ -112,14 +112,14 @@ TEST_F(RemoteConfigProviderTest, GetIntTruncatesTowardZeroAndClampsWhatDoesNotFi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         SetNumber("n", c.value);
-        test::ErrorCapture errors;
+        stopgo::test::LogCapture errors;
         EXPECT_EQ(provider.GetInt("n"), c.expected);
-        EXPECT_EQ(errors.Any("\"n\""), c.logged);
+        EXPECT_EQ(errors.HasError({"\"n\""}), c.logged);
     }
     SetNumber("n", 1e300);
-    test::ErrorCapture errors;
+    stopgo::test::LogCapture errors;
     EXPECT_EQ(provider.GetFloat("n"), std::numeric_limits<float>::max());
-    EXPECT_TRUE(errors.Any("\"n\""));
+    EXPECT_TRUE(errors.HasError({"\"n\""}));
 }
 
 TEST_F(RemoteConfigProviderTest, AFetchCachesTheBackEndsValuesOfTheDefaultNamesOnly) {
@@ -129,15 +129,15 @@ TEST_F(RemoteConfigProviderTest, AFetchCachesTheBackEndsValuesOfTheDefaultNamesO
                       {"Ads_Continue_Timeout", "soon"},
                       {"Bonus_Levels", R"({"Levels":[3]})"},
                       {"not_a_default", "1"}};
-    test::ErrorCapture errors;
+    stopgo::test::LogCapture errors;
     provider.FetchRemoteValues(backend);
     EXPECT_TRUE(provider.HasFetchedValues());
     EXPECT_FALSE(provider.GetBool("timer_enabled"));
     EXPECT_FALSE(provider.GetBool("Should_Stop_Timer_While_In_UI")) << "unreadable: the default";
-    EXPECT_TRUE(errors.Any("Should_Stop_Timer_While_In_UI"));
+    EXPECT_TRUE(errors.HasError({"Should_Stop_Timer_While_In_UI"}));
     EXPECT_EQ(provider.GetInt("Coins_Per_Level_Completion"), 75);
     EXPECT_EQ(provider.GetDouble("Ads_Continue_Timeout"), 5.5);
-    EXPECT_TRUE(errors.Any("Ads_Continue_Timeout"));
+    EXPECT_TRUE(errors.HasError({"Ads_Continue_Timeout"}));
     EXPECT_EQ(provider.GetString("Bonus_Levels"), R"({"Levels":[3]})");
     EXPECT_EQ(provider.GetString("levels_timer"), R"({"Levels":[1]})")
         << "a name the back end lacks keeps the file";
@@ -147,7 +147,7 @@ TEST_F(RemoteConfigProviderTest, AFetchCachesTheBackEndsValuesOfTheDefaultNamesO
     backend.values["Coins_Per_Level_Completion"] = "99";
     provider.FetchRemoteValues(backend);
     EXPECT_EQ(provider.GetInt("Coins_Per_Level_Completion"), 75);
-    EXPECT_TRUE(errors.Any("called again"));
+    EXPECT_TRUE(errors.HasError({"called again"}));
 }
 
 TEST_F(RemoteConfigProviderTest, BackEndBooleansReadTheWayTheSdkReadsThem) {
@@ -178,17 +178,17 @@ TEST_F(RemoteConfigProviderTest, JsonValuesReadAsRecordsAndBadTextGivesTheCaller
     for (const Case& c : {Case{"{\"Levels\":[5,", "Error parsing JSON (Bonus_Levels): not valid JSON"},
                           Case{"[5,15]", "Error parsing JSON (Bonus_Levels): not a JSON object"}}) {
         staticData.settings.RemoteConfigValues.DefaultStringValues[0].Value = c.text;
-        test::ErrorCapture errors;
+        stopgo::test::LogCapture errors;
         EXPECT_EQ(provider.GetJson("Bonus_Levels", callerDefault), callerDefault);
-        EXPECT_TRUE(errors.Any(c.error)) << c.text;
+        EXPECT_TRUE(errors.HasError({c.error})) << c.text;
     }
 
     staticData.settings.RemoteConfigValues.DefaultStringValues[0].Value =
         R"({"Levels":[5,"x",25],"Bonus":"no"})";
-    test::ErrorCapture errors;
+    stopgo::test::LogCapture errors;
     EXPECT_EQ(provider.GetJson("Bonus_Levels", callerDefault), (UnlockLevels{{5, 25}, 7}));
-    EXPECT_TRUE(errors.Any("remote value Bonus_Levels: Levels[1]"));
-    EXPECT_TRUE(errors.Any("remote value Bonus_Levels: Bonus"));
+    EXPECT_TRUE(errors.HasError({"remote value Bonus_Levels: Levels[1]"}));
+    EXPECT_TRUE(errors.HasError({"remote value Bonus_Levels: Bonus"}));
 }
 
 TEST_F(RemoteConfigProviderTest, TheAbGroupIsComparedWithTheStoredPairAndReported) {

@@ -1,6 +1,6 @@
 #include "frame/state/GameValues.h"
 #include "frame/hub/Hub.h"
-#include "frame/records/ErrorCapture.h"
+#include "support/LogCapture.h"
 #include "frame/state/ISaveRequestHandler.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/GameObject.h"
@@ -126,10 +126,10 @@ TEST_F(GameValuesTest, InstallingARecordCompletesItAndAppliesItsSound) {
 
     PlayerData damaged;
     damaged.Coins = -25;
-    test::ErrorCapture errors;
+    stopgo::test::LogCapture errors;
     GameValues::SetData(std::move(damaged));
     EXPECT_EQ(GameValues::Coins(), 0);
-    EXPECT_TRUE(errors.Any("negative balance"));
+    EXPECT_TRUE(errors.HasError({"negative balance"}));
     EXPECT_EQ(platform::AudioSystem::MasterVolume(), 1.f);
 
     // A record whose daily-missions record went missing later still hands one out.
@@ -153,9 +153,9 @@ TEST_F(GameValuesTest, TheRunsValuesStartBlankAndAreNotPartOfTheRecord) {
 }
 
 TEST(GameValuesBeforeInstall, AReadBeforeTheSynchronisationIsLoggedAndGetsAFreshRecord) {
-    test::ErrorCapture errors;
+    stopgo::test::LogCapture errors;
     EXPECT_FALSE(GameValues::HasData());
     EXPECT_EQ(GameValues::Coins(), 0);
     EXPECT_TRUE(GameValues::HasData());
-    EXPECT_TRUE(errors.Any("before the synchronisation"));
+    EXPECT_TRUE(errors.HasError({"before the synchronisation"}));
 }

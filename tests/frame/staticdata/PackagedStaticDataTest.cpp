@@ -1,6 +1,6 @@
 // The shipped static-data assets: they load without an error line, carry the code defaults where the
 // game gives them, every remote-configuration name has its default, and the content is consistent.
-#include "frame/records/ErrorCapture.h"
+#include "support/LogCapture.h"
 #include "frame/staticdata/StaticDataService.h"
 #include "platform/json/JsonText.h"
 
@@ -18,9 +18,9 @@ class PackagedStaticDataTest : public ::testing::Test {
 protected:
     StaticDataService service;
     void SetUp() override {
-        test::ErrorCapture errors;
+        stopgo::test::LogCapture errors;
         service.Load();
-        ASSERT_EQ(errors.Lines(), std::vector<std::string>{});
+        ASSERT_EQ(errors.errors, std::vector<std::string>{});
     }
 
     const types::CharacterData* Skin(const std::string& id) const {

@@ -1,5 +1,5 @@
 #include "frame/staticdata/StaticDataService.h"
-#include "frame/records/ErrorCapture.h"
+#include "support/LogCapture.h"
 #include "platform/core/Resources.h"
 #include "support/TemporaryFolder.h"
 
@@ -33,7 +33,7 @@ protected:
 TEST_F(StaticDataServiceTest, BeforeLoadAndForAMissingAssetTheCodeDefaultsAreServed) {
     EXPECT_EQ(service.SettingsStaticData(), SettingsStaticData{});
     Write("StaticData/PlayerStaticData.json", R"({"_playerPrefab":"Gameplay/Player"})");
-    test::ErrorCapture errors;
+    stopgo::test::LogCapture errors;
     service.Load();
     EXPECT_TRUE(service.IsLoaded());
     EXPECT_EQ(service.PlayerStaticData().PlayerPrefab, "Gameplay/Player");
@@ -43,14 +43,14 @@ TEST_F(StaticDataServiceTest, BeforeLoadAndForAMissingAssetTheCodeDefaultsAreSer
          {"StaticData/SettingsStaticData.json", "StaticData/UIStaticData.json",
           "StaticData/CharacterStaticData.json", "StaticData/AchievementsStaticData.json",
           "StaticData/DailyRewardsStaticData.json", "StaticData/RainbowWheelStaticData.json"}) {
-        EXPECT_TRUE(errors.Any(std::string("no static-data asset at ") + path)) << path;
+        EXPECT_TRUE(errors.HasError({std::string("no static-data asset at ") + path})) << path;
     }
-    EXPECT_EQ(errors.Lines().size(), 6u);
+    EXPECT_EQ(errors.errors.size(), 6u);
 }
 
 TEST_F(StaticDataServiceTest, LoadReadsEachAssetOnce) {
     Write("StaticData/RainbowWheelStaticData.json", R"({"_unlockAfterLevel":8})");
-    test::ErrorCapture missingOthers;
+    stopgo::test::LogCapture missingOthers;
     service.Load();
     Write("StaticData/RainbowWheelStaticData.json", R"({"_unlockAfterLevel":9})");
     service.Load();
@@ -62,16 +62,16 @@ TEST_F(StaticDataServiceTest, UnreadableContentIsLoggedWithItsFileAndFieldAndKee
         "StaticData/SettingsStaticData.json",
         R"({"_gameSettings":{"PlayerParameters":{"MoveSpeed":"fast","FOV":42}},"_monetizationSettings":3})");
     Write("StaticData/UIStaticData.json", R"({"_tabBarPrefab":)");
-    test::ErrorCapture errors;
+    stopgo::test::LogCapture errors;
     service.Load();
     const auto& player = service.SettingsStaticData().GameSettings.PlayerParameters;
     EXPECT_EQ(player.MoveSpeed, 100.f);
     EXPECT_EQ(player.FOV, 42.f) << "the readable fields of the asset still count";
     EXPECT_EQ(service.SettingsStaticData().MonetizationSettings, MonetizationSettings{});
     EXPECT_EQ(service.UIStaticData(), UIStaticData{});
-    EXPECT_TRUE(errors.Any("StaticData/SettingsStaticData.json: _gameSettings.PlayerParameters.MoveSpeed"));
-    EXPECT_TRUE(errors.Any("StaticData/SettingsStaticData.json: _monetizationSettings"));
-    EXPECT_TRUE(errors.Any("StaticData/UIStaticData.json: not valid JSON"));
+    EXPECT_TRUE(errors.HasError({"StaticData/SettingsStaticData.json: _gameSettings.PlayerParameters.MoveSpeed"}));
+    EXPECT_TRUE(errors.HasError({"StaticData/SettingsStaticData.json: _monetizationSettings"}));
+    EXPECT_TRUE(errors.HasError({"StaticData/UIStaticData.json: not valid JSON"}));
 }
 
 TEST_F(StaticDataServiceTest, StringDefaultsTakeTheirTextFileWhenItExists) {
@@ -79,12 +79,12 @@ TEST_F(StaticDataServiceTest, StringDefaultsTakeTheirTextFileWhenItExists) {
         {"Name":"levels_timer","Value":"{}","TextFile":"StaticData/Remote/timers.json"},
         {"Name":"gone","Value":"kept","TextFile":"StaticData/Remote/gone.json"}]}})");
     Write("StaticData/Remote/timers.json", R"({"LevelTimers":[]})");
-    test::ErrorCapture errors;
+    stopgo::test::LogCapture errors;
     service.Load();
     const auto& values = service.SettingsStaticData().RemoteConfigValues;
     EXPECT_EQ(values.FindString("levels_timer")->DefaultText(), R"({"LevelTimers":[]})");
     EXPECT_EQ(values.FindString("gone")->DefaultText(), "kept");
-    EXPECT_TRUE(errors.Any("\"gone\": no text file at StaticData/Remote/gone.json"));
+    EXPECT_TRUE(errors.HasError({"\"gone\": no text file at StaticData/Remote/gone.json"}));
 }
 
 TEST(IStaticDataService, AStandInThatOnlyLoadsStillServesTheCodeDefaults) {
@@ -105,15 +105,15 @@ TEST_F(StaticDataServiceTest, RewardSkinsNamedByIdAreCompletedFromTheCatalogue) 
     Write("StaticData/SettingsStaticData.json", R"({"_dailyMissionsSettings":{"_chapters":[
         {"_chapterId":"c1","_rewardType":0,"_rewardCharacter":{"Id":"ninja"}},
         {"_chapterId":"chest","_rewardType":1,"_rewardCharacter":{"Id":"gone"}}]}})");
-    test::ErrorCapture errors;
+    stopgo::test::LogCapture errors;
     service.Load();
     const auto& achievements = service.AchievementsStaticData();
     EXPECT_EQ(achievements.TurtleSkin.CharacterName, "Turtle");
     EXPECT_EQ(achievements.TurtleSkin.Cost, 4000);
     EXPECT_EQ(achievements.CrabSkin.Id, "default") << "the default skin counts as the catalogue's";
     EXPECT_EQ(achievements.KnightSkin.Id, "knight");
-    EXPECT_TRUE(errors.Any("StaticData/AchievementsStaticData.json: _knightSkin names the skin \"knight\""));
+    EXPECT_TRUE(errors.HasError({"StaticData/AchievementsStaticData.json: _knightSkin names the skin \"knight\""}));
     const auto& chapters = service.SettingsStaticData().DailyMissionsSettings.Chapters;
     EXPECT_EQ(chapters[0]->RewardCharacter.Rarity, types::CharacterRarity::Legendary);
-    EXPECT_FALSE(errors.Any("\"gone\"")) << "a chest chapter's skin is not a reference";
+    EXPECT_FALSE(errors.HasError({"\"gone\""})) << "a chest chapter's skin is not a reference";
 }

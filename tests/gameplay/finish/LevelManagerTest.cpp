@@ -9,7 +9,7 @@
 #include "gameplay/finish/Suitcase.h"
 #include "gameplay/flow/GameStateMachine.h"
 #include "gameplay/player/PlayerController.h"
-#include "gameplay/support/LogCapture.h"
+#include "support/LogCapture.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelManager, BadTemplateIdsAreLoggedAndSkipped) {
-    testing::LogCapture log;
+    stopgo::test::LogCapture log;
     FinishRig rig;
     auto entry = FinishRig::Entry("Gameplay/Attractions/Missing");
     entry.SuitcaseParameters.Object = LevelTemplateCatalog::kFinishLine; // not a suitcase

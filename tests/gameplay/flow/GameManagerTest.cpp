@@ -13,7 +13,7 @@
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/road/RoadPoints.h"
 #include "gameplay/support/FlowFakes.h"
-#include "gameplay/support/LogCapture.h"
+#include "support/LogCapture.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/di/Scope.h"
@@ -237,7 +237,7 @@ TEST_F(GameManagerTest, ReplaysPastTheEndOfTheTableDrawFromTheSixthToTheSecondTo
 TEST_F(GameManagerTest, AShortTableReplaysFromTheFirstEntryWithAnErrorLine) {
     Install(3, 1);
     manager->Init();
-    LogCapture log;
+    stopgo::test::LogCapture log;
     std::vector<std::pair<int, int>> ranges;
     manager->SetRandomSource([&](int from, int to) {
         ranges.emplace_back(from, to);
@@ -267,7 +267,7 @@ TEST_F(GameManagerTest, AMissingOrUnreadableLevelIsNotBuiltAndChangesNothingElse
     const auto record = GameValues::Data();
     int loaded = 0;
     auto s = Hub::LevelLoaded.Subscribe([&](int, const types::LevelData&) { ++loaded; });
-    LogCapture log;
+    stopgo::test::LogCapture log;
 
     GameValues::SetCurrentLevel(1);
     manager->LoadNextNormalLevel();
@@ -286,7 +286,7 @@ TEST_F(GameManagerTest, AMissingOrUnreadableLevelIsNotBuiltAndChangesNothingElse
 
 TEST_F(GameManagerTest, AVerboseLogNamesTheLevelAndWhatWasBuilt) {
     Install();
-    LogCapture log;
+    stopgo::test::LogCapture log;
     platform::Log::SetForceEnabled(true);
     manager->Init(); // switches the log off; --verbose keeps it
     manager->LoadNextNormalLevel();
@@ -296,7 +296,7 @@ TEST_F(GameManagerTest, AVerboseLogNamesTheLevelAndWhatWasBuilt) {
 
 TEST_F(GameManagerTest, WithoutAVerboseLogTheLoadIsSilentAfterInit) {
     Install();
-    LogCapture log;
+    stopgo::test::LogCapture log;
     manager->Init();
     manager->LoadNextNormalLevel();
     EXPECT_FALSE(log.HasInfo({"lvl_001"}));

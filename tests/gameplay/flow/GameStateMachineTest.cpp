@@ -1,5 +1,5 @@
 #include "gameplay/flow/GameStateMachine.h"
-#include "gameplay/support/LogCapture.h"
+#include "support/LogCapture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
@@ -101,7 +101,7 @@ TEST_F(GameStateMachineTest, AStateWithoutEntryChangesTheCurrentStateWithoutAnEv
 }
 
 TEST_F(GameStateMachineTest, ASecondRegistrationOfATypeIsRefused) {
-    gameplay::testing::LogCapture log;
+    stopgo::test::LogCapture log;
     EXPECT_FALSE(
         machine->RegisterState(GameStateType::Start, std::make_unique<JournalState>(GameStateType::Launch)));
     EXPECT_TRUE(log.HasError({"Start", "registered twice"}));

@@ -1,6 +1,6 @@
 #include "gameplay/levels/LevelLoopDataStore.h"
 #include "frame/hub/Hub.h"
-#include "gameplay/support/LogCapture.h"
+#include "support/LogCapture.h"
 #include "platform/core/Prefs.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ TEST(LevelLoopDataStore, LoadsWhatWasSavedAndReadsNoKeyAsEmpty) {
 }
 
 TEST(LevelLoopDataStore, AnUnreadableValueStartsFromAnEmptyStore) {
-    gameplay::testing::LogCapture log;
+    stopgo::test::LogCapture log;
     platform::Prefs::SetString("loop_store_info", "[not json");
     LevelLoopDataStore::Load();
     EXPECT_TRUE(LevelLoopDataStore::LevelLoops().empty());

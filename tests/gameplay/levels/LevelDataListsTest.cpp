@@ -1,6 +1,6 @@
 #include "gameplay/levels/LevelDataLists.h"
 #include "gameplay/levels/DataList.h"
-#include "gameplay/support/LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <vector>
 
 using namespace stopgo::gameplay;
-using stopgo::gameplay::testing::LogCapture;
 
 namespace {
 
@@ -39,7 +38,7 @@ TEST(DataList, TheNamePicksTheKindByTheFirstRuleThatMatches) {
 }
 
 TEST(LevelDataLists, ALaterListReplacesAnEarlierOneOfTheSameKind) {
-    LogCapture log;
+    stopgo::test::LogCapture log;
     LevelDataLists::Resolve({{"ObstaclesOld", {"A", "B"}},
                              {"ObjectsDataList", {"Tree"}},
                              {"Readme", {"X"}},

@@ -12,7 +12,7 @@
 #include "gameplay/pickups/PickupMovingCoin.h"
 #include "gameplay/road/RoadMeshGenerator.h"
 #include "gameplay/road/RoadPoints.h"
-#include "gameplay/support/LogCapture.h"
+#include "support/LogCapture.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/spline/SplineComputer.h"
 #include "types/ControlPointTypeEnum.h"
@@ -21,7 +21,6 @@
 
 using namespace stopgo;
 using namespace stopgo::gameplay;
-using stopgo::gameplay::testing::LogCapture;
 using types::LevelData;
 
 namespace {
@@ -116,7 +115,7 @@ TEST_F(LevelDataParserTest, AnInactiveObstacleIsBuiltInactiveAndStillGetsItsPara
 }
 
 TEST_F(LevelDataParserTest, ATemplateIdOutsideItsListIsLoggedAndSkipped) {
-    LogCapture log;
+    stopgo::test::LogCapture log;
     LevelData level = Road(6);
     level.obstacles.push_back(At<types::ObstacleGenericData>(-1, {}));
     level.obstacles.push_back(At<types::ObstacleGenericData>(kSpinner, {}));
@@ -136,7 +135,7 @@ TEST_F(LevelDataParserTest, ATemplateIdOutsideItsListIsLoggedAndSkipped) {
 }
 
 TEST_F(LevelDataParserTest, AShortRoadIsLoggedAndBuiltWithTheRolesThatFit) {
-    LogCapture log;
+    stopgo::test::LogCapture log;
     for (int points : {4, 1, 0}) {
         const auto summary = scene.parser->ParseLevelsData(Road(points));
         EXPECT_EQ(summary.problems, 1u) << points;
@@ -147,7 +146,7 @@ TEST_F(LevelDataParserTest, AShortRoadIsLoggedAndBuiltWithTheRolesThatFit) {
 }
 
 TEST_F(LevelDataParserTest, AMalformedParameterTextIsLoggedAndTheObjectStillBuilt) {
-    LogCapture log;
+    stopgo::test::LogCapture log;
     LevelData level = Road(6);
     auto spinner = At<types::ObstacleGenericData>(kSpinner, {});
     spinner.obstacleParams = "45;maybe";

@@ -1,7 +1,7 @@
 #include "gameplay/levels/LevelFile.h"
 #include "gameplay/levels/LevelDataReader.h"
 #include "gameplay/levels/LevelsStorage.h"
-#include "gameplay/support/LogCapture.h"
+#include "support/LogCapture.h"
 #include "platform/core/Resources.h"
 #include "support/TemporaryFolder.h"
 
@@ -14,7 +14,6 @@
 
 using namespace stopgo;
 using namespace stopgo::gameplay;
-using stopgo::gameplay::testing::LogCapture;
 using types::LevelData;
 using types::LevelType;
 
@@ -84,7 +83,7 @@ TEST_F(LevelFileTest, FindsEachLevelAtItsOneBasedPositionInNameOrder) {
 TEST_F(LevelFileTest, AnIdOutsideTheFolderGivesNoRecordAndAnErrorLine) {
     Write("Levels/Normal/lvl_001.json", LevelText(1, "lvl_001"));
     Write("Levels/Bonus/bonus_lvl_001.json", LevelText(1, "bonus_lvl_001"));
-    LogCapture log;
+    stopgo::test::LogCapture log;
     for (int id : {2, 0, -1}) {
         EXPECT_FALSE(LevelFile::LoadLevelData(id, LevelType::Normal)) << id;
         EXPECT_TRUE(log.HasError({"Level " + std::to_string(id) + " is out of range!", "Levels/Normal/"}))
@@ -95,7 +94,7 @@ TEST_F(LevelFileTest, AnIdOutsideTheFolderGivesNoRecordAndAnErrorLine) {
 TEST_F(LevelFileTest, AChallengeLevelHasNoFileAndNoMessage) {
     Write("Levels/Normal/lvl_001.json", LevelText(1, "lvl_001"));
     Write("Levels/Bonus/bonus_lvl_001.json", LevelText(1, "bonus_lvl_001"));
-    LogCapture log;
+    stopgo::test::LogCapture log;
     EXPECT_FALSE(LevelFile::LoadLevelData(1, LevelType::Challenge));
     EXPECT_TRUE(log.errors.empty());
 }
@@ -105,7 +104,7 @@ TEST_F(LevelFileTest, AnUnreadableFileGivesNoRecordAndItsErrorNamesTheFile) {
     Write("Levels/Normal/lvl_002.json", "{\"levelId\": 2, \"roadPoints\": [");
     Write("Levels/Normal/lvl_003.json", "[1, 2, 3]");
     Write("Levels/Bonus/bonus_lvl_001.json", LevelText(1, "bonus_lvl_001"));
-    LogCapture log;
+    stopgo::test::LogCapture log;
     EXPECT_FALSE(LevelFile::LoadLevelData(2, LevelType::Normal));
     EXPECT_TRUE(log.HasError({"Levels/Normal/lvl_002", "not valid JSON", "not built"}));
     EXPECT_FALSE(LevelFile::LoadLevelData(3, LevelType::Normal));
@@ -148,7 +147,7 @@ TEST(LevelDataReader, WritesEveryKeyInFieldOrder) {
 }
 
 TEST(LevelDataReader, AWrongTypedFieldIsLoggedWithItsPathAndKeepsAFreshValue) {
-    LogCapture log;
+    stopgo::test::LogCapture log;
     const auto level =
         LevelDataReader::Read(R"({"levelId":"seven","levelName":"lvl_007","planeDisabled":true})", "lvl_007");
     ASSERT_TRUE(level);

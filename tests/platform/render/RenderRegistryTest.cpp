@@ -1,4 +1,5 @@
 #include "platform/render/RenderRegistry.h"
+#include "support/LogCapture.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Engine.h"
@@ -40,17 +41,6 @@ GameObject& MakeEverything(const char* name, Transform* parent = nullptr) {
     return go;
 }
 
-struct ErrorCapture {
-    std::vector<std::string> lines;
-    ErrorCapture() {
-        Log::SetSink([this](LogLevel level, std::string_view line) {
-            if (level == LogLevel::Error) {
-                lines.emplace_back(line);
-            }
-        });
-    }
-    ~ErrorCapture() { Log::SetSink({}); }
-};
 } // namespace
 
 TEST(RenderRegistry, ListsComponentsUntilTheDeferredDestroyRuns) {
@@ -90,12 +80,12 @@ TEST(RenderRegistry, DestroyingOneComponentUnlistsOnlyIt) {
 
 TEST(LineRenderer, BadIndicesAreLoggedAndIgnored) {
     auto& line = GameObject::Create("line").AddComponent<LineRenderer>();
-    ErrorCapture errors;
+    stopgo::test::LogCapture errors;
     line.SetPositionCount(2);
     line.SetPosition(5, {1.f, 1.f, 1.f});
     EXPECT_EQ(line.GetPosition(-1), glm::vec3(0.f));
     line.SetPositionCount(-3);
-    EXPECT_EQ(errors.lines.size(), 3u);
+    EXPECT_EQ(errors.errors.size(), 3u);
     EXPECT_EQ(line.PositionCount(), 0);
 }
 
@@ -120,7 +110,7 @@ TEST(TextMesh, InvalidUtf8IsReplacedAndLogged) {
     text.SetText("Уровень 12");
     EXPECT_EQ(text.Version(), version); // unchanged text needs no rebuild
 
-    ErrorCapture errors;
+    stopgo::test::LogCapture errors;
     text.SetText(std::string("a\xFF"
                              "b\xC0\x80"
                              "c\xE2\x82",
@@ -128,7 +118,7 @@ TEST(TextMesh, InvalidUtf8IsReplacedAndLogged) {
     EXPECT_EQ(text.Text(), "a\xEF\xBF\xBD"
                            "b\xEF\xBF\xBD\xEF\xBF\xBD"
                            "c\xEF\xBF\xBD\xEF\xBF\xBD");
-    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(errors.errors.size(), 1u);
 }
 
 TEST(TextMesh, LineHeightScalesWithFontAndCharacterSize) {

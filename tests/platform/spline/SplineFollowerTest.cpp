@@ -1,4 +1,5 @@
 #include "platform/spline/SplineFollower.h"
+#include "support/LogCapture.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -207,7 +208,7 @@ TEST_F(SplineFollowerTest, TravelledCountsBothDirections) {
 }
 
 TEST_F(SplineFollowerTest, DegenerateOrMissingSplinesNeverMoveNorReport) {
-    LogCapture log;
+    stopgo::test::LogCapture log;
     road->LocalSpline() = Polyline({{3, 0, 3}});
     runner->SetSpeed(50.f);
     Frames(3);

@@ -1,4 +1,5 @@
 #include "platform/spline/SplineMeshExtruder.h"
+#include "support/LogCapture.h"
 
 #include "platform/spline/Spline.h"
 
@@ -146,7 +147,7 @@ TEST(SplineMeshExtruder, DashesLeaveGapsAndLiftAboveTheRoad) {
 }
 
 TEST(SplineMeshExtruder, NothingToBuildGivesAnEmptyMeshAndOneWarning) {
-    LogCapture log;
+    stopgo::test::LogCapture log;
     SplineMeshExtruder extruder;
     Mesh mesh;
     mesh.name = "road";
@@ -169,7 +170,7 @@ TEST(SplineMeshExtruder, NothingToBuildGivesAnEmptyMeshAndOneWarning) {
 }
 
 TEST(SplineMeshExtruder, TooFineAStepIsCoarsenedToTheCap) {
-    LogCapture log;
+    stopgo::test::LogCapture log;
     Settings settings;
     settings.step = 1e-7f;
     const Mesh mesh = Build(StraightZ(2, 10.f), settings);

@@ -67,13 +67,4 @@ inline bool Finite(glm::vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-// Collects log lines while alive (the test harness restores the console sink after each test).
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        stopgo::platform::Log::SetSink(
-            [this](stopgo::platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    }
-};
-
 } // namespace spline_shapes

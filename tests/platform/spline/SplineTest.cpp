@@ -1,4 +1,5 @@
 #include "platform/spline/Spline.h"
+#include "support/LogCapture.h"
 
 #include "SplineShapes.h"
 
@@ -247,7 +248,7 @@ TEST(Spline, DegenerateInputGivesFiniteDefinedResultsAndLogsOnce) {
          2}, // the bad values, then the coincident points they became
     };
     for (const auto& c : cases) {
-        LogCapture log;
+        stopgo::test::LogCapture log;
         const Spline s = c.make();
         for (int round = 0; round < 2; ++round) {
             for (const float p : {0.f, 0.5f, 1.f, nan}) {
@@ -269,7 +270,7 @@ TEST(Spline, DegenerateInputGivesFiniteDefinedResultsAndLogsOnce) {
 }
 
 TEST(Spline, BadIndexIsLoggedAndIgnored) {
-    LogCapture log;
+    stopgo::test::LogCapture log;
     Spline s = Polyline({{0, 0, 0}, {0, 0, 10}});
     const std::uint64_t version = s.Version();
     s.SetPoint(5, At({1, 1, 1}));

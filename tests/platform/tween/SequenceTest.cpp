@@ -1,4 +1,5 @@
 #include "platform/tween/Sequence.h"
+#include "support/LogCapture.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 
@@ -139,7 +140,7 @@ TEST_F(SequenceFixture, KillWithCompleteLandsEveryChildOnItsEnd) {
 }
 
 TEST_F(SequenceFixture, ChildrenAreControlledThroughTheirSequence) {
-    tweentest::LogCapture log;
+    stopgo::test::LogCapture log;
     Tween child = To(x, 1.f, 1.f);
     seq.Append(child);
     child.Kill();
@@ -150,12 +151,12 @@ TEST_F(SequenceFixture, ChildrenAreControlledThroughTheirSequence) {
     EXPECT_TRUE(child.IsPlaying());
     seq.Pause();
     EXPECT_FALSE(child.IsPlaying());
-    EXPECT_EQ(log.warnings.size(), 2u);
+    EXPECT_EQ(log.infos.size(), 2u);
 
     Step(0.125f);
     seq.Append(To(y, 1.f, 1.f)); // too late: it has started
     EXPECT_FLOAT_EQ(seq.Duration(), 1.f);
-    EXPECT_EQ(log.warnings.size(), 3u);
+    EXPECT_EQ(log.infos.size(), 3u);
 }
 
 TEST_F(SequenceFixture, ParallelChildSequencesFinishBeforeTheParentCompletes) {

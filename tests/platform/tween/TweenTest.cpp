@@ -1,4 +1,5 @@
 #include "platform/core/Random.h"
+#include "support/LogCapture.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
 #include "platform/tween/TweenManager.h"
@@ -236,7 +237,7 @@ TEST_F(TweenFixture, AnEndedHandleNeverReachesTheTweenThatReusesItsSlot) {
 }
 
 TEST_F(TweenFixture, ThrowingCallbacksAreLoggedAndPlayGoesOn) {
-    tweentest::LogCapture log;
+    stopgo::test::LogCapture log;
     Tween t = ToX(1.f, 0.5f)
                   .OnUpdate([] { throw std::runtime_error("boom"); })
                   .OnComplete([] { throw std::runtime_error("bang"); })
@@ -251,7 +252,7 @@ TEST_F(TweenFixture, ThrowingCallbacksAreLoggedAndPlayGoesOn) {
 }
 
 TEST_F(TweenFixture, ThrowingSetterEndsTheTweenSilently) {
-    tweentest::LogCapture log;
+    stopgo::test::LogCapture log;
     Tween t = Tweens::To([] { return 0.f; }, [](float) { throw std::runtime_error("setter"); }, 1.f, 1.f)
                   .OnKill(Record("kill"));
     Step(0.125f);

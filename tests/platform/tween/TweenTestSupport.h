@@ -24,15 +24,5 @@ inline void Advance(float seconds, float dt = 0.125f) {
     }
 }
 
-// Log lines of a level, captured for the fixture's lifetime (the static reset restores the console).
-struct LogCapture {
-    std::vector<std::string> errors;
-    std::vector<std::string> warnings;
-    LogCapture() {
-        Log::SetSink([this](LogLevel level, std::string_view line) {
-            (level == LogLevel::Error ? errors : warnings).emplace_back(line);
-        });
-    }
-};
 
 } // namespace stopgo::platform::tweentest
