@@ -1,4 +1,5 @@
 #include "gameplay/obstacles/ObstacleParamsReader.h"
+#include "support/GermanLocale.h"
 #include "gameplay/obstacles/ObstacleType1.h"
 #include "gameplay/obstacles/ObstacleType2.h"
 #include "gameplay/obstacles/ObstacleType3.h"
@@ -75,36 +76,13 @@ void ExpectTextsReadBack() {
     EXPECT_FLOAT_EQ(four.PhaseShiftSpeed(), 2.f);
 }
 
-// Switches the C and C++ locales for the test's length; false when the system lacks the locale.
-class ProcessLocale {
-public:
-    bool Set(const char* name) {
-        if (std::setlocale(LC_ALL, name) == nullptr) {
-            return false;
-        }
-        try {
-            _previous = std::locale::global(std::locale(name));
-        } catch (const std::runtime_error&) {
-            return false;
-        }
-        return true;
-    }
-    ~ProcessLocale() {
-        std::setlocale(LC_ALL, "C");
-        std::locale::global(_previous);
-    }
-
-private:
-    std::locale _previous;
-};
-
 TEST(ObstacleParams, TextsReadBackToTheSameValues) {
     ExpectTextsReadBack();
 }
 
 TEST(ObstacleParams, TextsReadBackToTheSameValuesUnderACommaDecimalLocale) {
-    ProcessLocale locale;
-    if (!locale.Set("de_DE.UTF-8")) {
+    stopgo::test::GermanLocale german;
+    if (!german.Active()) {
         GTEST_SKIP() << "de_DE.UTF-8 is not installed";
     }
     ExpectTextsReadBack();
