@@ -16,10 +16,6 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 mkdir -p "$(dirname "$shot")"
 rm -f "$shot" "${shot%.png}-diff.png"
-window_test_run 720x1280 \
-  "$stopgo" --scene render-test --frames 30 --fixed-step --seed 1 --data-dir "$data" --screenshot "$shot" \
-  >"$data/output.txt"
-status=$?
-cat "$data/output.txt"
-window_test_check_run "$status" "$data/output.txt"
+window_test_play 720x1280 "$data/output.txt" \
+  "$stopgo" --scene render-test --frames 30 --fixed-step --seed 1 --data-dir "$data" --screenshot "$shot"
 window_test_against_reference "$compare" "$shot" "$reference" --mean 1 --tolerance 40 --bad-fraction 0.0025

@@ -23,12 +23,8 @@ mkdir -p "$work/data" "$(dirname "$shot")"
 rm -f "$shot" "${shot%.png}-diff.png"
 last=$(awk '$2 == "screenshot" { frame = $1 } END { print frame }' "$script")
 [ -n "$last" ] || window_test_fail "$script takes no screenshot"
-(cd "$work" && window_test_run 540x960 \
-  "$stopgo" --frames $((last + 3)) --fixed-step --seed 1 --data-dir "$work/data" --script "$script" \
-  >"$work/output.txt")
-status=$?
-cat "$work/output.txt"
-window_test_check_run "$status" "$work/output.txt"
+(cd "$work" && window_test_play 540x960 "$work/output.txt" \
+  "$stopgo" --frames $((last + 3)) --fixed-step --seed 1 --data-dir "$work/data" --script "$script") || exit 1
 grep -q "^screen: $screen\$" "$work/output.txt" || window_test_fail "$screen was never shown"
 [ -f "$work/shot.png" ] || window_test_fail "no screenshot was written"
 cp "$work/shot.png" "$shot"

@@ -14,9 +14,6 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 mkdir -p "$(dirname "$shot")"
 rm -f "$shot"
-window_test_run 720x1280 \
-  "$stopgo" --frames 150 --fixed-step --seed 1 --data-dir "$data" --screenshot "$shot" >"$data/output.txt"
-status=$?
-cat "$data/output.txt"
-window_test_check_run "$status" "$data/output.txt"
+window_test_play 720x1280 "$data/output.txt" \
+  "$stopgo" --frames 150 --fixed-step --seed 1 --data-dir "$data" --screenshot "$shot"
 "$checker" "$shot" 540 960

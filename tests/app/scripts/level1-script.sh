@@ -24,11 +24,8 @@ finish="$shots/level1-finish.png"
 rm -f "$run" "$finish"
 cd "$shots" || exit 1
 # Long enough for the suitcase to open and the complete screen to come up (about frame 524).
-window_test_run 540x960 \
-  "$stopgo" --frames 570 --fixed-step --seed 1 --data-dir "$data" --script "$script" >"$data/output.txt"
-status=$?
-cat "$data/output.txt"
-window_test_check_run "$status" "$data/output.txt"
+window_test_play 540x960 "$data/output.txt" \
+  "$stopgo" --frames 570 --fixed-step --seed 1 --data-dir "$data" --script "$script"
 grep -q '^screen: InGameScreen$' "$data/output.txt" || window_test_fail "the level did not start (no in-game screen)"
 if grep -q '^screen: LevelFailedScreen$' "$data/output.txt"; then
   window_test_fail "the character was hit: the script's press no longer passes level 1 (see $script)"

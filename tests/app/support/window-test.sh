@@ -20,10 +20,16 @@ window_test_run() {
     xvfb-run -a -s "-screen 0 ${size}x24" "$@"
 }
 
-# window_test_check_run STATUS OUTPUT: the run ended well and opened a window.
-window_test_check_run() {
-  [ "$1" -eq 0 ] || window_test_fail "stopgo exited with $1"
-  grep -q '^startup: mode=window ' "$2" || window_test_fail "no window was opened"
+# window_test_play SIZE OUTPUT COMMAND...: runs COMMAND as window_test_run does, writes what it
+# prints to OUTPUT and shows it, and fails unless the run ended well and opened a window.
+window_test_play() {
+  local size=$1 output=$2
+  shift 2
+  window_test_run "$size" "$@" >"$output"
+  local status=$?
+  cat "$output"
+  [ "$status" -eq 0 ] || window_test_fail "stopgo exited with $status"
+  grep -q '^startup: mode=window ' "$output" || window_test_fail "no window was opened"
 }
 
 # window_test_against_reference COMPARE SHOT REFERENCE [COMPARE OPTIONS...]: compares SHOT with

@@ -17,12 +17,8 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 mkdir -p "$(dirname "$shot")"
 rm -f "$shot" "${shot%.png}-diff.png"
-window_test_run 540x960 \
-  "$stopgo" --scene ui-test --frames 10 --fixed-step --seed 1 --data-dir "$data" --screenshot "$shot" \
-  >"$data/output.txt"
-status=$?
-cat "$data/output.txt"
-window_test_check_run "$status" "$data/output.txt"
+window_test_play 540x960 "$data/output.txt" \
+  "$stopgo" --scene ui-test --frames 10 --fixed-step --seed 1 --data-dir "$data" --screenshot "$shot"
 # `ui-test: text <name> <x> <y> <width> <height>`, window pixels with the origin top-left.
 texts=()
 while read -r _ _ _ x y w h; do
