@@ -1,8 +1,8 @@
 #include "ui/base/BasePopup.h"
 
 #include "platform/scene/GameObject.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
+#include "ui/base/GroupFade.h"
 
 #include <utility>
 
@@ -29,18 +29,9 @@ void BasePopup::DoFadeIn() {
     // The close fade too: a popup shown again while it fades out stays open.
     _fadeOut.Kill();
     _fadeIn.Kill();
-    if (_fadeInDuration > 0.f) {
-        Ref<CanvasGroup> group = _cg;
-        _fadeIn = Tweens::To([group] { return group ? group->Alpha() : 1.f; },
-                             [group](float alpha) {
-                                 if (auto* g = group.Get()) {
-                                     g->SetAlpha(alpha);
-                                 }
-                             },
-                             1.f, _fadeInDuration);
-        if (auto* g = _cg.Get()) {
-            _fadeIn.SetTarget(*g);
-        }
+    auto* group = _cg.Get();
+    if (group && _fadeInDuration > 0.f) {
+        _fadeIn = GroupFade::To(*group, 1.f, _fadeInDuration);
     } else {
         SetAlpha(1.f);
     }
@@ -53,16 +44,11 @@ void BasePopup::DoFadeOut() {
     }
     _fadeIn.Kill();
     _fadeOut.Kill();
-    if (_fadeOutDuration > 0.f) {
-        Ref<CanvasGroup> group = _cg;
+    auto* group = _cg.Get();
+    if (group && _fadeOutDuration > 0.f) {
         Ref<BasePopup> self(this);
-        _fadeOut = Tweens::To([group] { return group ? group->Alpha() : 0.f; },
-                              [group](float alpha) {
-                                  if (auto* g = group.Get()) {
-                                      g->SetAlpha(alpha);
-                                  }
-                              },
-                              0.f, _fadeOutDuration);
+        // Held by the popup: a popup gone before the fade ends never runs its close actions.
+        _fadeOut = GroupFade::To(*group, 0.f, _fadeOutDuration);
         _fadeOut.SetTarget(*this).OnComplete([self] {
             if (auto* popup = self.Get()) {
                 popup->OnFadeOutComplete();

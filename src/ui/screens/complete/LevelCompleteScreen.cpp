@@ -21,7 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiParticleBurst.h"
 #include "toolkit/text/StringCache.h"
-#include "ui/screens/common/GroupFade.h"
+#include "ui/base/GroupFade.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -130,8 +130,7 @@ void LevelCompleteScreen::Show() {
 
     BaseScreen::Show();
     if (auto* cg = _cg.Get()) {
-        cg->SetInteractable(true);
-        cg->SetBlocksRaycasts(true);
+        GroupFade::SetTakesTouches(*cg, true);
         _fadeIn.Kill();
         // Shown again before anything was collected: at once.
         if (_ignoreTransition) {
@@ -288,9 +287,7 @@ void LevelCompleteScreen::Hide() {
         return;
     }
     cg->SetAlpha(1.f);
-    cg->SetInteractable(false);
-    // On its way out it takes no touches: the lobby under it is usable at once.
-    cg->SetBlocksRaycasts(false);
+    GroupFade::SetTakesTouches(*cg, false);
     _fadeOut.Kill();
     const Ref<LevelCompleteScreen> self(this);
     _fadeOut = GroupFade::To(*cg, 0.f, _fadeOutDuration);

@@ -18,7 +18,7 @@
 #include "toolkit/text/StringCache.h"
 #include "toolkit/update/UpdateManager.h"
 #include "types/LevelFinishData.h"
-#include "ui/screens/common/GroupFade.h"
+#include "ui/base/GroupFade.h"
 
 #include <cmath>
 #include <utility>
@@ -124,8 +124,7 @@ void LevelFailedScreen::Show() {
     SetProgress(GameValues::CurrentProgress());
     if (auto* cg = _cg.Get()) {
         cg->SetAlpha(0.f);
-        cg->SetInteractable(true);
-        cg->SetBlocksRaycasts(true);
+        GroupFade::SetTakesTouches(*cg, true);
         _fadeIn.Kill();
         _fadeIn = GroupFade::To(*cg, 1.f, _fadeInDuration);
     }
@@ -263,10 +262,7 @@ void LevelFailedScreen::Hide() {
     auto* cg = _cg.Get();
     if (cg) {
         cg->SetAlpha(1.f);
-        cg->SetInteractable(false);
-        // A screen on its way out takes no touches: a press on it would be a click once it is
-        // shown again, and the screen under it must be usable at once.
-        cg->SetBlocksRaycasts(false);
+        GroupFade::SetTakesTouches(*cg, false);
     }
     // Before the fade, so a restart happens at once; taken, so it runs once per press.
     if (auto callback = std::exchange(_hideCallback, nullptr)) {

@@ -1,4 +1,4 @@
-#include "ui/screens/common/GroupFade.h"
+#include "ui/base/GroupFade.h"
 
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -19,6 +19,11 @@ Tween GroupFade::To(CanvasGroup& group, float alpha, float duration) {
                              alpha, duration);
     tween.SetTarget(group.GetGameObject());
     return tween;
+}
+
+void GroupFade::SetTakesTouches(CanvasGroup& group, bool takesTouches) {
+    group.SetInteractable(takesTouches);
+    group.SetBlocksRaycasts(takesTouches);
 }
 
 } // namespace stopgo::ui
