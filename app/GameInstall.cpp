@@ -1,7 +1,9 @@
 #include "app/GameInstall.h"
 
 #include "frame/composition/GameComposition.h"
+#include "features/achievements/AchievementsInstaller.h"
 #include "features/characters/CharactersInstaller.h"
+#include "features/speciallevels/SpecialLevelsInstaller.h"
 #include "gameplay/composition/GameplayInstaller.h"
 #include "gameplay/player/PlayerSceneInstaller.h"
 #include "integration/platformservices/GamesPlatformServices.h"
@@ -28,6 +30,8 @@ frame::GameComposition::LayerHooks GameLayers() {
         // The UI roots, factories and UIService come first in the game scope.
         ui::UIComposition::ConfigureGameScope(game);
         features::CharactersInstaller::RegisterGameSceneServices(game);
+        features::AchievementsInstaller::RegisterGameSceneServices(game);
+        features::SpecialLevelsInstaller::RegisterGameSceneServices(game);
         gameplay::GameplayInstaller::RegisterGameSceneServices(game);
     };
     hooks.buildGameScene = [](platform::Scene& scene) {
