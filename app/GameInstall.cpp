@@ -3,6 +3,7 @@
 #include "frame/composition/GameComposition.h"
 #include "features/achievements/AchievementsInstaller.h"
 #include "features/characters/CharactersInstaller.h"
+#include "features/prompts/PromptsInstaller.h"
 #include "features/speciallevels/SpecialLevelsInstaller.h"
 #include "gameplay/composition/GameplayInstaller.h"
 #include "gameplay/player/PlayerSceneInstaller.h"
@@ -32,6 +33,7 @@ frame::GameComposition::LayerHooks GameLayers() {
         features::CharactersInstaller::RegisterGameSceneServices(game);
         features::AchievementsInstaller::RegisterGameSceneServices(game);
         features::SpecialLevelsInstaller::RegisterGameSceneServices(game);
+        features::PromptsInstaller::RegisterGameSceneServices(game);
         gameplay::GameplayInstaller::RegisterGameSceneServices(game);
     };
     hooks.buildGameScene = [](platform::Scene& scene) {

@@ -192,6 +192,8 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
     // Each screen shown is a status line, so runs can be followed without a window.
     auto screenLines = ui::UIService::ScreenShown().Add(
         [](types::EScreenType type) { Status("screen: " + std::string(types::NameOf(type))); });
+    auto popupLines = ui::UIService::PopupShown().Add(
+        [](types::EPopupType type) { Status("popup: " + std::string(types::NameOf(type))); });
     std::optional<Autoplayer> autoplayer;
     if (options.autoplay && game) {
         autoplayer.emplace(options.levels, [](const std::string& line) { Status(line); });

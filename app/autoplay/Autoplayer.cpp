@@ -46,8 +46,10 @@ void Autoplayer::Report(bool complete) {
         return; // restarted without a line: only the level's last try is reported
     }
     _tries = 0;
-    ++_played;
-    _completed += complete ? 1 : 0;
+    if (!_attemptIsBonus) {
+        ++_played;
+        _completed += complete ? 1 : 0;
+    }
     char time[32];
     std::snprintf(time, sizeof time, "%.2f", platform::Time::UnscaledTimeSinceStart() - _attemptStart);
     _status("level " + std::to_string(_levelNumber) + " " + _levelName + ": " +
@@ -63,6 +65,7 @@ void Autoplayer::BeginAttempt(const gameplay::GameManager& manager) {
     _phase = Phase::Running;
     _attemptStart = platform::Time::UnscaledTimeSinceStart();
     _levelName = manager.LevelData().levelName;
+    _attemptIsBonus = manager.LevelType() == types::LevelType::Bonus;
     _levelNumber = frame::Data::GameValues::CurrentLevel() + 1;
     _waited = 0.f;
     _forcedFor = 0.f;
@@ -146,6 +149,9 @@ void Autoplayer::BeforeStep() {
         if (state == GameStateType::Launch && _playTapped) {
             BeginAttempt(*manager); // the Play tap launched it
         } else if (state == GameStateType::Start) {
+            if (PlaySpecialLevels()) {
+                return;
+            }
             const Press press = PressButton(_exits.lobbyScreen, _exits.playButton);
             _playTapped = _playTapped || press == Press::Tapped;
             if (press == Press::Absent && manager->Play()) {
@@ -184,6 +190,46 @@ void Autoplayer::BeforeStep() {
         Hold(false);
         return;
     }
+}
+
+bool Autoplayer::TapSpecial(std::string_view path) {
+    if (!platform::UiPath::Find(path) || !UiTouch::IsTappable(path)) {
+        return false;
+    }
+    if (_sinceSpecialTap >= kRetapAfter && UiTouch::Tap(path)) {
+        _sinceSpecialTap = 0.f;
+    }
+    return true;
+}
+
+bool Autoplayer::PlaySpecialLevels() {
+    using frame::Data::GameValues;
+    _sinceSpecialTap += platform::Time::UnscaledDeltaTime();
+    for (const std::string_view popup : {"BonusLevelPopup", "ChallengeLevelPopup"}) {
+        if (platform::UiPath::Find(popup)) {
+            const std::string later = std::string(popup) + "/LaterButton";
+            TapSpecial(later);
+            return true; // open, or fading out
+        }
+    }
+    const bool bonusWaiting = GameValues::CurrentBonusLevel() < GameValues::UnlockedBonusLevelsCount() &&
+                              GameValues::CurrentLevel() >= _noBonusBefore;
+    if (!bonusWaiting) {
+        if (platform::UiPath::Find("SpecialLevelsScreen")) {
+            TapSpecial("TabBar/LobbyTab");
+            return true;
+        }
+        return false;
+    }
+    if (TapSpecial("SpecialLevelsScreen/BonusPanel/PlayButton")) {
+        _playTapped = true;
+        return true;
+    }
+    if (platform::UiPath::Find("SpecialLevelsScreen")) {
+        _noBonusBefore = GameValues::CurrentLevel() + 1; // shown, but nothing to play
+        return true;
+    }
+    return TapSpecial("TabBar/SpecialLevelsTab");
 }
 
 void Autoplayer::Drive(gameplay::PlayerController& player) {

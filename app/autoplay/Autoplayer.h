@@ -88,6 +88,10 @@ private:
     bool Touches(float from, float to, float ahead) const;
     void Hold(bool held);
     void Report(bool complete);
+    // At the lobby: puts a special level's announcement off with Later and plays an unlocked bonus
+    // level from the special levels screen, as a player would. True while it is busy there.
+    bool PlaySpecialLevels();
+    bool TapSpecial(std::string_view path);
 
     int _levels;
     StatusFn _status;
@@ -103,6 +107,9 @@ private:
     int _tries = 0;          // failed tries of the level being played
     int _levelNumber = 0;    // as the player sees it, taken when the attempt starts
     bool _leavingComplete = false;
+    bool _attemptIsBonus = false; // bonus levels are played on top of the normal levels counted
+    int _noBonusBefore = 0;       // the special screen offered none at this level: not asked again
+    float _sinceSpecialTap = 1e9f;
     bool _playTapped = false;
     float _buttonWaited = 0.f; // since the screen was first looked for
     float _sinceTap = 0.f;

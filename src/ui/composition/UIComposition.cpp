@@ -15,6 +15,7 @@
 #include "ui/overlays/SaveConflictOverlayService.h"
 #include "ui/overlays/WaitingScreenFactory.h"
 #include "ui/overlays/WaitingScreenService.h"
+#include "ui/popups/OfferPopups.h"
 #include "ui/roots/UIRootView.h"
 #include "ui/service/UIService.h"
 
@@ -85,6 +86,8 @@ void UIComposition::ConfigureGameScope(Scope& game) {
                                                          s.Resolve<frame::IStaticDataService>());
         })
         .As<CurrencyFlightAnimator>();
+    game.Register<OfferPopups>([](Scope& s) { return std::make_unique<OfferPopups>(s.Resolve<UIService>()); })
+        .As<features::IOfferPopups>();
 }
 
 } // namespace stopgo::ui

@@ -6,6 +6,7 @@
 #include "ui/overlays/LoadingOverlayTemplate.h"
 #include "ui/overlays/SaveConflictOverlayTemplate.h"
 #include "ui/overlays/WaitingScreenTemplate.h"
+#include "ui/popups/speciallevels/SpecialLevelPopupTemplates.h"
 #include "ui/screens/ScreenTemplates.h"
 #include "ui/tabbar/TabBarTemplate.h"
 
@@ -20,6 +21,7 @@ void UITemplates::RegisterAll() {
     Templates::Register(kCurrencyPanel, CurrencyPanelTemplate::Build);
     Templates::Register(kFlyingCoin, FlyingCoinTemplate::Build);
     ScreenTemplates::RegisterAll();
+    SpecialLevelPopupTemplates::RegisterAll();
 }
 
 std::string UITemplates::ScreenId(types::EScreenType type) {

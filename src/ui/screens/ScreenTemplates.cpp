@@ -8,6 +8,7 @@
 #include "ui/screens/ingame/PopupTextTemplate.h"
 #include "ui/screens/lobby/LobbyScreenTemplate.h"
 #include "ui/screens/lobby/MapScreenTemplate.h"
+#include "ui/screens/speciallevels/SpecialLevelsScreenTemplate.h"
 
 namespace stopgo::ui {
 
@@ -21,6 +22,8 @@ void ScreenTemplates::RegisterAll() {
                         LevelCompleteScreenTemplate::Build);
     Templates::Register(UITemplates::ScreenId(EScreenType::LevelFailedScreen),
                         LevelFailedScreenTemplate::Build);
+    Templates::Register(UITemplates::ScreenId(EScreenType::SpecialLevelsScreen),
+                        SpecialLevelsScreenTemplate::Build);
     Templates::Register(kPopupText, PopupTextTemplate::Build);
 }
 

@@ -28,6 +28,12 @@ platform::CallbackList<EScreenType>& UIService::ScreenShown() {
     return shown;
 }
 
+platform::CallbackList<types::EPopupType>& UIService::PopupShown() {
+    static platform::CallbackList<types::EPopupType> shown;
+    static platform::StaticResetHook reset{[] { PopupShown().Clear(); }};
+    return shown;
+}
+
 void UIService::ShowScreen(EScreenType type) {
     ShowScreenAndGet(type);
 }
@@ -98,6 +104,9 @@ BasePopup* UIService::ShowPopupAndGet(types::EPopupType type, std::function<void
         popup->Show();
     }
     _onPopupShowed.Invoke(type);
+    if (popup) {
+        PopupShown().Invoke(type);
+    }
     return popup;
 }
 

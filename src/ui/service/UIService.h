@@ -54,6 +54,8 @@ public:
     // Class-level: every screen shown by any UIService, after its OnScreenShowed (the runner's status
     // lines). Kept across scene reloads; cleared by the class-level reset.
     static platform::CallbackList<types::EScreenType>& ScreenShown();
+    // Class-level: every popup that opened, after its OnPopupShowed (the runner's status lines).
+    static platform::CallbackList<types::EPopupType>& PopupShown();
 
 private:
     void SetUpTabBar();
