@@ -2,7 +2,9 @@
 
 #include "gameplay/flow/GameManager.h"
 #include "platform/ui/Button.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace stopgo::ui {
@@ -19,7 +21,8 @@ std::string WithNumber(std::string_view pattern, int number) {
 
 SpecialLevelsPanel::SpecialLevelsPanel(Parts parts)
     : _playBtn(parts.playBtn), _text(parts.text), _normalBtnColor(parts.normalBtnColor),
-      _disabledBtnColor(parts.disabledBtnColor) {}
+      _disabledBtnColor(parts.disabledBtnColor), _normalLipColor(parts.normalLipColor),
+      _disabledLipColor(parts.disabledLipColor) {}
 
 void SpecialLevelsPanel::Awake() {
     _gameManager = gameplay::GameManager::Instance();
@@ -53,6 +56,9 @@ void SpecialLevelsPanel::Apply(const Status& status, const Texts& texts) {
         button->SetInteractable(clickable);
         if (auto* graphic = button->TargetGraphic()) {
             graphic->SetColor(clickable ? _normalBtnColor : _disabledBtnColor);
+        }
+        if (auto* lip = button->GetGameObject().GetComponent<platform::Image>()) {
+            lip->SetColor(clickable ? _normalLipColor : _disabledLipColor);
         }
     }
     if (auto* text = _text.Get()) {

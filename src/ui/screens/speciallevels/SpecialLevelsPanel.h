@@ -28,6 +28,9 @@ public:
         platform::Text* text = nullptr;
         glm::vec4 normalBtnColor{1.f};
         glm::vec4 disabledBtnColor{0.6f, 0.6f, 0.6f, 1.f};
+        // The push button's lip under its face follows the face.
+        glm::vec4 normalLipColor{1.f};
+        glm::vec4 disabledLipColor{0.4f, 0.4f, 0.4f, 1.f};
     };
     // What a panel shows, worked out by its kind.
     struct Status {
@@ -66,6 +69,8 @@ private:
     platform::Ref<platform::Text> _text;
     glm::vec4 _normalBtnColor;
     glm::vec4 _disabledBtnColor;
+    glm::vec4 _normalLipColor;
+    glm::vec4 _disabledLipColor;
     platform::Ref<gameplay::GameManager> _gameManager;
     platform::SubscriptionBag _subscriptions;
 };

@@ -61,6 +61,8 @@ SpecialLevelsPanel::Parts Card(Transform& parent, const PanelLook& look) {
     parts.text = &statusText;
     parts.normalBtnColor = look.accent;
     parts.disabledBtnColor = UiPalette::kGrey;
+    parts.normalLipColor = look.accentLip;
+    parts.disabledLipColor = UiPalette::kGreyLip;
     return parts;
 }
 
