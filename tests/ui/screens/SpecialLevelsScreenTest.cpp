@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiPath.h"
 #include "ui/screens/ScreensGame.h"
+#include "ui/screens/speciallevels/BonusLevelsPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -118,4 +119,15 @@ TEST_F(SpecialLevelsScreenTest, PlayInTheAnnouncementLoadsTheBonusLevel) {
     game.StepSeconds(1.f);
     EXPECT_EQ(game.Manager().LevelType(), types::LevelType::Bonus);
     EXPECT_EQ(gameplay::GameStateMachine::CurrentState(), GameStateType::Launch);
+}
+
+TEST(SpecialLevelsPanelText, NoThresholdLeftNeverReadsLevelMinusOne) {
+    ui::SpecialLevelsPanel::Status status;
+    status.nextThreshold = -1;
+    EXPECT_EQ(ui::SpecialLevelsPanel::StatusText(status, ui::BonusLevelsPanel::kTexts),
+              "MORE BONUS LEVELS<br>COMING SOON");
+    status.available = true;
+    status.availableCount = 1;
+    EXPECT_EQ(ui::SpecialLevelsPanel::StatusText(status, ui::BonusLevelsPanel::kTexts),
+              "AVAILABLE 1<br>BONUS LEVEL");
 }
