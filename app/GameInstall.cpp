@@ -8,6 +8,7 @@
 #include "gameplay/composition/GameplayInstaller.h"
 #include "gameplay/player/PlayerSceneInstaller.h"
 #include "integration/platformservices/GamesPlatformServices.h"
+#include "integration/sdkloading/SdkServices.h"
 #include "ui/composition/UIComposition.h"
 #include "ui/composition/UITemplates.h"
 #include "platform/scene/GameObject.h"
@@ -27,6 +28,7 @@ frame::GameComposition::LayerHooks GameLayers() {
     hooks.registerPlatformServices = [](platform::di::Scope& root) {
         integration::GamesPlatformServices::Register(root);
     };
+    hooks.registerSdkServices = [](platform::di::Scope& root) { integration::SdkServices::Register(root); };
     hooks.registerGameServices = [](platform::di::Scope& game) {
         // The UI roots, factories and UIService come first in the game scope.
         ui::UIComposition::ConfigureGameScope(game);

@@ -15,8 +15,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/analytics/AnalyticsEventSink.h"
+#include "platform/sdk/analytics/AnalyticsSdk.h"
 #include "platform/sdk/dev/DevSettings.h"
 #include "platform/sdk/games/GamesPlatformSdk.h"
+#include "platform/sdk/identity/AppIdProvider.h"
 #include "ui/service/UIService.h"
 
 #include <algorithm>
@@ -300,6 +303,9 @@ int GameRunner::Run(const RunnerOptions& options) {
     platform::Prefs::Open(dataDir);
     platform::DevSettings::Load(dataDir);
     platform::GamesPlatformSdk::Open(dataDir);
+    platform::AnalyticsEventSink::Open(dataDir);
+    platform::AnalyticsSdk::Open(dataDir);
+    platform::AppIdProvider::Open(dataDir);
 
     int level = 0;
     int coins = 0;

@@ -3,8 +3,11 @@
 #include "platform/core/Prefs.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/analytics/AnalyticsEventSink.h"
+#include "platform/sdk/analytics/AnalyticsSdk.h"
 #include "platform/sdk/dev/DevSettings.h"
 #include "platform/sdk/games/GamesPlatformSdk.h"
+#include "platform/sdk/identity/AppIdProvider.h"
 #include "platform/ui/UiPath.h"
 
 namespace stopgo::test {
@@ -15,6 +18,9 @@ HeadlessGame::HeadlessGame(const Installer& install, glm::ivec2 screenSize) : _b
     platform::Prefs::Open(_dataDir.Path());
     platform::DevSettings::Load(_dataDir.Path());
     platform::GamesPlatformSdk::Open(_dataDir.Path());
+    platform::AnalyticsEventSink::Open(_dataDir.Path());
+    platform::AnalyticsSdk::Open(_dataDir.Path());
+    platform::AppIdProvider::Open(_dataDir.Path());
     _backend.Init();
     _renderHook = _engine.AddHook(platform::EnginePhase::Render, [this] { _backend.RenderFrame(); });
     if (install) {

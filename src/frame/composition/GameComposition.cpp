@@ -133,13 +133,16 @@ void GameComposition::RegisterRootServices() {
         })
         .As<ISaveLoadCoordinator>()
         .As<ISaveRequestHandler>();
-    RegisterAs<InitOnlyStandIn<IAnalyticsService>, IAnalyticsService>(root);
+    if (_hooks.registerSdkServices) {
+        _hooks.registerSdkServices(root);
+    }
+    RegisterStandIn<InitOnlyStandIn<IAnalyticsService>, IAnalyticsService>(root);
     RegisterAs<StandInAdsService, IAdsService>(root);
     RegisterAs<InitOnlyStandIn<ILocalNotificationService>, ILocalNotificationService>(root);
     // The consent package and the SDKs live outside the container in the game; here they are services.
     RegisterAs<StandInUserConsentManager, IUserConsentManager>(root);
     RegisterAs<StandInAdMediationConsent, IAdMediationConsent>(root);
-    RegisterAs<StandInSDKLoaderFactory, ISDKLoaderFactory>(root);
+    RegisterStandIn<StandInSDKLoaderFactory, ISDKLoaderFactory>(root);
     root.Register<ApplicationInitializer>([](Scope& s) {
         return std::make_unique<ApplicationInitializer>(
             s.Resolve<IStaticDataService>(), s.Resolve<IInternetCheckingService>(),

@@ -31,6 +31,8 @@ public:
         std::function<void(platform::di::Scope& root)> registerPlatformServices;
         // The save-conflict overlay; default: a choice that waits until something answers it.
         std::function<void(platform::di::Scope& root)> registerSaveConflictOverlay;
+        // The analytics service and the SDK start; default: stand-ins that start nothing.
+        std::function<void(platform::di::Scope& root)> registerSdkServices;
         // Game-scene services of gameplay, features and UI, after the frame's own.
         std::function<void(platform::di::Scope& game)> registerGameServices;
         // Scene objects of the upper layers (the game manager, the level, the UI roots).

@@ -11,7 +11,11 @@
 #include "platform/routine/RoutineRunner.h"
 #include "platform/rx/FrameStreams.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/analytics/AnalyticsSdk.h"
+#include "platform/sdk/attribution/AttributionSdk.h"
 #include "platform/sdk/games/GamesPlatformSdk.h"
+#include "platform/sdk/identity/AppIdProvider.h"
+#include "platform/sdk/social/SocialSdk.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 
@@ -60,6 +64,10 @@ void Engine::Step(float unscaledStep, float realStep) {
     // Answers from the network and the SDK stand-ins reach game code before this frame's updates.
     Network::Tick();
     GamesPlatformSdk::Tick();
+    AppIdProvider::Tick();
+    AnalyticsSdk::Tick();
+    SocialSdk::Tick();
+    AttributionSdk::Tick();
     RunHooks(EnginePhase::Input);
 
     _fixedAccumulator += Time::DeltaTime();
