@@ -81,7 +81,8 @@ void AddValues(const Json& object, Values& into) {
 
 // What the server would answer now; nullopt when its answer cannot be read.
 std::optional<Values> ServerValues() {
-    Values values;
+    // The local server puts every install in one A/B test unless the developer's values say otherwise.
+    Values values{{"ABTestName", AnalyticsSdk::kDefaultAbTestName}, {"ABTestGroup", AnalyticsSdk::kDefaultAbTestGroup}};
     const auto& dataDir = State().dataDir;
     if (!dataDir.empty()) {
         const auto path = dataDir / AnalyticsSdk::kRemoteConfigFileName;

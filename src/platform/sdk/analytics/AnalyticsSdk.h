@@ -26,6 +26,9 @@ class AnalyticsSdk {
 public:
     static constexpr const char* kRemoteConfigFileName = "remote_config.json";
     static constexpr const char* kMessagingToken = "local-messaging-token";
+    // The A/B test the local server assigns when remote_config.json and "remoteValues" name none.
+    static constexpr const char* kDefaultAbTestName = "local_test";
+    static constexpr const char* kDefaultAbTestGroup = "a";
 
     enum class DependencyStatus { Available, Unavailable };
     enum class LastFetchStatus { Success, Failure, Pending };
