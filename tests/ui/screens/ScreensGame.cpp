@@ -14,6 +14,7 @@
 #include "platform/di/Scope.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/dev/DevSettings.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -46,6 +47,8 @@ ScreensGame::ScreensGame()
           });
           // The game switches its log off once the scene starts; the tests read its errors.
           Log::SetForceEnabled(true);
+          // The tests hand in their own remote values (SetRemoteValues), so the start-up's fetch fails.
+          platform::DevSettings::SetOverride("remoteConfig", "status", "failure");
           _installed = std::make_unique<app::InstalledGame>(engine);
       }) {}
 

@@ -22,9 +22,9 @@ struct AnalyticsSdkSettings {
 
 // The "remoteConfig" section: how the fetch answers. The values themselves come from
 // remote_config.json in the data folder, with the "remoteValues" section laid over it.
-//     "remoteConfig": {"fetchDelayFrames": 30, "fail": false, "status": "success", "neverAnswer": false}
+//     "remoteConfig": {"fetchDelayFrames": 10, "fail": false, "status": "success", "neverAnswer": false}
 struct RemoteConfigSdkSettings {
-    int fetchDelayFrames = 30;       // the fetch answers this many frames after the call
+    int fetchDelayFrames = 10;       // the fetch answers this many frames after the call
     bool fail = false;               // the fetch task ends faulted (no server reached)
     std::string status = "success";  // the last fetch status otherwise: "success", "failure", "pending"
     bool neverAnswer = false;        // the fetch never answers
