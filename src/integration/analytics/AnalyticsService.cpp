@@ -94,18 +94,23 @@ void AnalyticsService::Init() {
     if (_revenueSource) {
         for (const AdFormat format :
              {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::MediumRectangle}) {
-            _disposables += _revenueSource->SubscribeRevenuePaid(
-                format, [this, format](const AdImpression& impression) { OnAdRevenuePaid(format, impression); });
+            _disposables +=
+                _revenueSource->SubscribeRevenuePaid(format, [this, format](const AdImpression& impression) {
+                    OnAdRevenuePaid(format, impression);
+                });
         }
     }
-    _disposables += Hub::AnalyticsTrackingEnabled.Subscribe([this](bool enabled) { _trackingEnabled = enabled; });
-    _disposables += Hub::LevelStartedAnalytic.Subscribe([this](const types::LevelData& l) { OnLevelStarted(l); });
+    _disposables +=
+        Hub::AnalyticsTrackingEnabled.Subscribe([this](bool enabled) { _trackingEnabled = enabled; });
+    _disposables +=
+        Hub::LevelStartedAnalytic.Subscribe([this](const types::LevelData& l) { OnLevelStarted(l); });
     _disposables += Hub::Restart.Subscribe([this](const types::LevelFinishData& data) {
         OnLevelFinished(data, data.IsCountdownTimerExpired ? "times_up" : "lose");
     });
-    _disposables += Hub::LevelFinish.Subscribe([this](const types::LevelFinishData& d) { OnLevelFinished(d, "win"); });
     _disposables +=
-        Hub::ChallengeLevelStartedAnalytic.Subscribe([this](const types::LevelData& l) { OnChallengeLevelStarted(l); });
+        Hub::LevelFinish.Subscribe([this](const types::LevelFinishData& d) { OnLevelFinished(d, "win"); });
+    _disposables += Hub::ChallengeLevelStartedAnalytic.Subscribe(
+        [this](const types::LevelData& l) { OnChallengeLevelStarted(l); });
     _disposables += Hub::ChallengeRestartAnalytic.Subscribe(
         [this](const types::ChallengeFinishData& d) { OnChallengeLevelFinished(d, "lose"); });
     _disposables += Hub::ChallengeLevelFinishAnalytic.Subscribe(
@@ -120,10 +125,11 @@ void AnalyticsService::Init() {
         Hub::CharacterUnlocked.Subscribe([this](const types::CharacterData& c) { OnCharacterUnlocked(c); });
     _disposables += Hub::AdAvailable.Subscribe(
         [this](const types::AdWatchedData& d) { OnAdEvent("video_ads_available", d); });
-    _disposables +=
-        Hub::AdStarted.Subscribe([this](const types::AdWatchedData& d) { OnAdEvent("video_ads_started", d); });
+    _disposables += Hub::AdStarted.Subscribe(
+        [this](const types::AdWatchedData& d) { OnAdEvent("video_ads_started", d); });
     _disposables += Hub::AdWatch.Subscribe([this](const types::AdWatchedData& d) { OnAdWatch(d); });
-    _disposables += Hub::TrackRateUs.Subscribe([this](const std::string& reason, int stars) { OnRateUs(reason, stars); });
+    _disposables +=
+        Hub::TrackRateUs.Subscribe([this](const std::string& reason, int stars) { OnRateUs(reason, stars); });
     _disposables += Hub::RainbowPathProgress.Subscribe([this](int stage) { OnRainbowPathProgress(stage); });
     _disposables += Hub::RainbowPathStart.Subscribe([this] { OnRainbowPathStart(); });
     _disposables += Hub::RainbowPathFinish.Subscribe([this] { OnRainbowPathFinish(); });
@@ -153,12 +159,14 @@ std::string AnalyticsService::LevelRandom() const {
     return gameManager && gameManager->IsLevelRandom(GameValues::CurrentLevel() + 1) ? "1" : "0";
 }
 
-std::vector<AnalyticsParameter> AnalyticsService::LevelParams(const StartedLevel& level, bool challenge) const {
+std::vector<AnalyticsParameter> AnalyticsService::LevelParams(const StartedLevel& level,
+                                                              bool challenge) const {
     return {{"level_number", LevelNumber(level.Type)},
             {"level_name", level.Name},
             {"level_count", StringCache::CachedString(GameValues::LevelCount())},
-            {"level_loop", challenge ? std::string("1")
-                                     : StringCache::CachedString(gameplay::LevelLoopDataStore::GetLoops(level.Name))},
+            {"level_loop",
+             challenge ? std::string("1")
+                       : StringCache::CachedString(gameplay::LevelLoopDataStore::GetLoops(level.Name))},
             {"level_random", challenge ? std::string("0") : LevelRandom()},
             {"level_type", LevelTypeText(level.Type)},
             {"game_mode", std::string(challenge ? kGameModeChallenge : kGameModeClassic)}};
@@ -202,12 +210,14 @@ void AnalyticsService::OnLevelFinished(const types::LevelFinishData& data, std::
     Send("level_finish", params);
 }
 
-void AnalyticsService::OnChallengeLevelFinished(const types::ChallengeFinishData& data, std::string_view result) {
+void AnalyticsService::OnChallengeLevelFinished(const types::ChallengeFinishData& data,
+                                                std::string_view result) {
     if (!_trackingEnabled) {
         return;
     }
     if (!_levelData) {
-        platform::Log::Warning("[Analytics] challenge level_finish without a level start in this run: not sent");
+        platform::Log::Warning(
+            "[Analytics] challenge level_finish without a level start in this run: not sent");
         return;
     }
     auto params = LevelParams(*_levelData, true);
@@ -227,11 +237,13 @@ void AnalyticsService::OnChallengeStarted(const std::string& levelName, const st
 
 void AnalyticsService::OnChallengeFinished(std::string_view result) {
     if (_challengeLevel.size() < 2) {
-        platform::Log::Warning("[Analytics] challenge_finish without a challenge start in this run: not sent");
+        platform::Log::Warning(
+            "[Analytics] challenge_finish without a challenge start in this run: not sent");
         return;
     }
-    Send("challenge_finish",
-         {{"level_name", _challengeLevel[0]}, {"entry_point", _challengeLevel[1]}, {"result", std::string(result)}});
+    Send("challenge_finish", {{"level_name", _challengeLevel[0]},
+                              {"entry_point", _challengeLevel[1]},
+                              {"result", std::string(result)}});
 }
 
 void AnalyticsService::OnAdEvent(std::string_view name, const types::AdWatchedData& data) {
@@ -252,7 +264,8 @@ void AnalyticsService::OnAdWatch(const types::AdWatchedData& data) {
     }
     std::optional<StartedLevel> level = _levelData;
     if (!level) {
-        if (const auto* gameManager = gameplay::GameManager::Instance(); gameManager && gameManager->IsInitialized()) {
+        if (const auto* gameManager = gameplay::GameManager::Instance();
+            gameManager && gameManager->IsInitialized()) {
             level = StartedLevel{gameManager->LevelData().levelName, gameManager->LevelData().levelType};
         }
     }
@@ -278,14 +291,16 @@ void AnalyticsService::OnCharacterUnlocked(const types::CharacterData& character
     if (!_trackingEnabled) {
         return;
     }
-    if (character.Id.empty() || character.ModelTemplate.empty() || !platform::Templates::Has(character.ModelTemplate)) {
+    if (character.Id.empty() || character.ModelTemplate.empty() ||
+        !platform::Templates::Has(character.ModelTemplate)) {
         return;
     }
-    Send("skin_unlock", {{"skin_name", character.ModelTemplate},
-                         {"skin_type", Lower(types::NameOf(character.CharacterType))},
-                         {"skin_rarity", Lower(types::NameOf(character.Rarity))},
-                         {"unlock_type", std::string(features::CharacterDataExt::CachedString(character.Pricing))},
-                         {"ab_group", _remoteConfigProvider.AbGroupName()}});
+    Send("skin_unlock",
+         {{"skin_name", character.ModelTemplate},
+          {"skin_type", Lower(types::NameOf(character.CharacterType))},
+          {"skin_rarity", Lower(types::NameOf(character.Rarity))},
+          {"unlock_type", std::string(features::CharacterDataExt::CachedString(character.Pricing))},
+          {"ab_group", _remoteConfigProvider.AbGroupName()}});
 }
 
 void AnalyticsService::OnRateUs(const std::string& reason, int stars) {
@@ -367,12 +382,12 @@ void AnalyticsService::OnAdRevenuePaid(AdFormat format, const AdImpression& impr
         return;
     }
     Send("purchase", params);
-    platform::AttributionSdk::LogAdRevenue(impression.NetworkName, platform::AttributionSdk::kMediationNetwork, "USD",
-                                           impression.Revenue,
-                                           {{"adUnitIdentifier", impression.AdUnitIdentifier},
-                                            {"ParameterAdFormat", formatWord},
-                                            {"ParameterAffiliation", "Google Store"},
-                                            {"ParameterLocation", country}});
+    platform::AttributionSdk::LogAdRevenue(
+        impression.NetworkName, platform::AttributionSdk::kMediationNetwork, "USD", impression.Revenue,
+        {{"adUnitIdentifier", impression.AdUnitIdentifier},
+         {"ParameterAdFormat", formatWord},
+         {"ParameterAffiliation", "Google Store"},
+         {"ParameterLocation", country}});
 }
 
 } // namespace stopgo::integration

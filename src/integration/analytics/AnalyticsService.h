@@ -36,8 +36,9 @@ public:
 
     // revenueSource may be null in a build without the ad-mediation SDK; clock defaults to the
     // engine's real time since start-up.
-    AnalyticsService(frame::IRemoteConfigProvider& remoteConfigProvider, frame::ISaveRequestHandler& saveRequests,
-                     IAdRevenueSource* revenueSource = nullptr, Clock clock = {});
+    AnalyticsService(frame::IRemoteConfigProvider& remoteConfigProvider,
+                     frame::ISaveRequestHandler& saveRequests, IAdRevenueSource* revenueSource = nullptr,
+                     Clock clock = {});
     ~AnalyticsService() override;
 
     // Subscribes the revenue callbacks, then the signals; a second call does nothing.

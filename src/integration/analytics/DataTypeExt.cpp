@@ -18,8 +18,8 @@ std::string_view DataTypeExt::CachedString(types::AdType type) {
 }
 
 std::string_view DataTypeExt::CachedColor(LogColor color) {
-    static constexpr std::array<std::string_view, 11> kNames{"white",  "red",     "green", "blue", "black", "yellow",
-                                                             "orange", "magenta", "cyan",  "gray", "grey"};
+    static constexpr std::array<std::string_view, 11> kNames{
+        "white", "red", "green", "blue", "black", "yellow", "orange", "magenta", "cyan", "gray", "grey"};
     const auto index = static_cast<std::size_t>(color);
     return index < kNames.size() ? kNames[index] : "white";
 }

@@ -13,8 +13,8 @@ namespace stopgo::integration {
 class IAdRevenueSource {
 public:
     virtual ~IAdRevenueSource() = default;
-    [[nodiscard]] virtual platform::Subscription SubscribeRevenuePaid(
-        AdFormat format, std::function<void(const AdImpression&)> onPaid) = 0;
+    [[nodiscard]] virtual platform::Subscription
+    SubscribeRevenuePaid(AdFormat format, std::function<void(const AdImpression&)> onPaid) = 0;
     virtual std::string CountryCode() const = 0;
 };
 

@@ -28,8 +28,7 @@ private:
 };
 
 // An OperationResult that carries the operation's value (the type's empty value on failure).
-template <class T>
-class OperationResultOf : public OperationResult {
+template <class T> class OperationResultOf : public OperationResult {
 public:
     OperationResultOf(T result, bool success, std::string message)
         : OperationResult(success, std::move(message)), _result(std::move(result)) {}

@@ -3,7 +3,8 @@
 namespace stopgo::integration::Tarvelo::Common {
 
 platform::Routine Tasks::WaitWhileOrTimeout(std::function<bool()> waiter, double timeoutSeconds,
-                                            CancellationToken token, WaitOutcome* outcome, Timer::Clock clock) {
+                                            CancellationToken token, WaitOutcome* outcome,
+                                            Timer::Clock clock) {
     if (token.IsCancellationRequested()) {
         *outcome = {false, true};
         co_return;

@@ -13,7 +13,8 @@ public:
                                    IdentityResult* result) override;
 
 private:
-    static platform::Routine Request(double timeoutSeconds, Common::CancellationToken token, IdentityResult* result);
+    static platform::Routine Request(double timeoutSeconds, Common::CancellationToken token,
+                                     IdentityResult* result);
 };
 
 } // namespace stopgo::integration::Tarvelo::Application::Identity

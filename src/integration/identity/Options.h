@@ -14,7 +14,8 @@ struct Options {
 
     Options() = default;
     Options(double timeout, Common::CancellationToken token, double retryInterval, int retryAttempts)
-        : Timeout(timeout), Token(std::move(token)), RetryInterval(retryInterval), RetryAttempts(retryAttempts) {}
+        : Timeout(timeout), Token(std::move(token)), RetryInterval(retryInterval),
+          RetryAttempts(retryAttempts) {}
 };
 
 } // namespace stopgo::integration::Tarvelo::Application::Identity

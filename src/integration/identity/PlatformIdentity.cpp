@@ -8,7 +8,8 @@ namespace stopgo::integration::Tarvelo::Application::Identity {
 
 PlatformIdentity::PlatformIdentity() : PlatformIdentity(Create()) {}
 
-PlatformIdentity::PlatformIdentity(std::unique_ptr<IApplicationIdentity> identity) : _identity(std::move(identity)) {}
+PlatformIdentity::PlatformIdentity(std::unique_ptr<IApplicationIdentity> identity)
+    : _identity(std::move(identity)) {}
 
 std::unique_ptr<IApplicationIdentity> PlatformIdentity::Create() {
     return std::make_unique<DesktopIdentity>();

@@ -13,7 +13,8 @@ void AttributionSdkLoader::Load() {
     platform::Log::Info("<color=green>[SDKLoader] starting the attribution SDK</color>");
     if (SDKLoader::UserIdRequestSuccess()) {
         AttributionSdk::SetCustomerUserId(SDKLoader::UserId());
-        platform::Log::Info("[SDKLoader] attribution customer user id: " + platform::IdMask::Mask(SDKLoader::UserId()));
+        platform::Log::Info("[SDKLoader] attribution customer user id: " +
+                            platform::IdMask::Mask(SDKLoader::UserId()));
     }
     AttributionSdk::SetIsDebug(IsDebug());
     const SdkKeys keys = SdkKeys::Read();
@@ -22,7 +23,8 @@ void AttributionSdkLoader::Load() {
     }
     AttributionSdk::InitSdk(keys.attributionDevKey, _appId);
     AttributionSdk::StartSdk();
-    platform::Log::Info(std::string("[SDKLoader] attribution SDK version ") + AttributionSdk::GetSdkVersion());
+    platform::Log::Info(std::string("[SDKLoader] attribution SDK version ") +
+                        AttributionSdk::GetSdkVersion());
 }
 
 } // namespace stopgo::integration

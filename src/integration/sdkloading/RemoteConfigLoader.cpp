@@ -13,8 +13,8 @@
 namespace stopgo::integration {
 
 namespace {
-using platform::AnalyticsSdk;
 using frame::RemoteConfigFetchState;
+using platform::AnalyticsSdk;
 
 void Add(std::map<std::string, AnalyticsSdk::DefaultValue>& defaults, const std::string& name,
          AnalyticsSdk::DefaultValue value) {
@@ -43,17 +43,19 @@ platform::Subscription RemoteConfigLoader::OnRemoteConfigFetchCompleted(std::fun
 }
 
 void RemoteConfigLoader::Load() {
-    platform::Log::Info("<color=#EEC5E3>[SDKLoader] starting the analytics and remote-configuration SDK</color>");
+    platform::Log::Info(
+        "<color=#EEC5E3>[SDKLoader] starting the analytics and remote-configuration SDK</color>");
     _tokenSubscription = AnalyticsSdk::SubscribeTokenReceived(
         [](const std::string& token) { platform::AttributionSdk::UpdateServerUninstallToken(token); });
-    AnalyticsSdk::CheckAndFixDependencies([this, alive = std::weak_ptr<bool>(_alive)](AnalyticsSdk::DependencyStatus) {
-        if (alive.expired()) {
-            return;
-        }
-        // The SDK's own status is not examined: it works, degraded, either way.
-        AnalyticsSdk::SetAnalyticsCollectionEnabled(true);
-        LoadRemoteConfig();
-    });
+    AnalyticsSdk::CheckAndFixDependencies(
+        [this, alive = std::weak_ptr<bool>(_alive)](AnalyticsSdk::DependencyStatus) {
+            if (alive.expired()) {
+                return;
+            }
+            // The SDK's own status is not examined: it works, degraded, either way.
+            AnalyticsSdk::SetAnalyticsCollectionEnabled(true);
+            LoadRemoteConfig();
+        });
 }
 
 void RemoteConfigLoader::LoadRemoteConfig() {
@@ -78,7 +80,8 @@ void RemoteConfigLoader::FillDefaults(const frame::RemoteConfigValues& values,
 platform::Routine RemoteConfigLoader::InitializeRemoteConfigAsync() {
     // Shared with the SDK's answers, which may come after this routine was stopped.
     auto settingsSet = std::make_shared<bool>(false);
-    AnalyticsSdk::SetConfigSettings(kFetchTimeoutMs, kMinimumFetchIntervalMs, [settingsSet] { *settingsSet = true; });
+    AnalyticsSdk::SetConfigSettings(kFetchTimeoutMs, kMinimumFetchIntervalMs,
+                                    [settingsSet] { *settingsSet = true; });
     while (!*settingsSet) {
         co_await platform::NextFrame{};
     }

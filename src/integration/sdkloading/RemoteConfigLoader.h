@@ -28,7 +28,8 @@ public:
     static constexpr int kFetchTimeoutMs = 5000;
     static constexpr std::int64_t kMinimumFetchIntervalMs = 3'600'000;
 
-    RemoteConfigLoader(frame::IStaticDataService& staticDataService, frame::RemoteConfigProvider& remoteConfig);
+    RemoteConfigLoader(frame::IStaticDataService& staticDataService,
+                       frame::RemoteConfigProvider& remoteConfig);
     ~RemoteConfigLoader() override;
 
     void Load() override;

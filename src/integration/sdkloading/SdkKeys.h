@@ -14,8 +14,7 @@ struct SdkKeys {
 
     static SdkKeys Read();
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("mediationSdkKey", mediationSdkKey);
         v("headerBiddingAppId", headerBiddingAppId);
         v("attributionDevKey", attributionDevKey);

@@ -83,9 +83,10 @@ TEST_F(AnalyticsServiceTest, LevelEventsCarryTheNumbersTheTypeAndTheRoundedUpPro
 
     const auto events = Events();
     ASSERT_EQ(events.size(), 4u);
-    EXPECT_EQ(platform::JsonText::Write(events[0]),
-              R"({"event":"level_start","params":{"level_number":"3","level_name":"bonus_lvl_003","level_count":"9",)"
-              R"("level_loop":"1","level_random":"0","level_type":"bonus","game_mode":"classic","ab_group":"exp:b"}})");
+    EXPECT_EQ(
+        platform::JsonText::Write(events[0]),
+        R"({"event":"level_start","params":{"level_number":"3","level_name":"bonus_lvl_003","level_count":"9",)"
+        R"("level_loop":"1","level_random":"0","level_type":"bonus","game_mode":"classic","ab_group":"exp:b"}})");
     EXPECT_EQ(events[1]["params"]["level_number"], "3");
     EXPECT_EQ(events[1]["params"]["result"], "win");
     EXPECT_EQ(events[1]["params"]["continue"], "1");
@@ -98,9 +99,9 @@ TEST_F(AnalyticsServiceTest, LevelEventsCarryTheNumbersTheTypeAndTheRoundedUpPro
     for (auto it = lost.begin(); it != lost.end(); ++it) {
         keys.push_back(it.key());
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"level_number", "level_name", "level_count", "level_loop", "level_random",
-                                              "level_type", "game_mode", "result", "time", "skin_name", "progress",
-                                              "continue", "ab_group"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"level_number", "level_name", "level_count", "level_loop",
+                                              "level_random", "level_type", "game_mode", "result", "time",
+                                              "skin_name", "progress", "continue", "ab_group"}));
 }
 
 TEST_F(AnalyticsServiceTest, TrackingOffDropsOrdinaryEventsButKeepsChallengesAndRevenue) {
@@ -114,8 +115,8 @@ TEST_F(AnalyticsServiceTest, TrackingOffDropsOrdinaryEventsButKeepsChallengesAnd
     Hub::AnalyticsTrackingEnabled.Fire(true);
     Hub::LevelFinish.Fire(types::LevelFinishData(1.f, 5.f, 0, false));
 
-    EXPECT_EQ(Names(), (std::vector<std::string>{"level_start", "challenge_start", "challenge_finish", "purchase",
-                                                 "attributionad_revenue", "level_finish"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"level_start", "challenge_start", "challenge_finish",
+                                                 "purchase", "attributionad_revenue", "level_finish"}));
     EXPECT_EQ(Events()[2]["params"]["entry_point"], "popup");
     EXPECT_EQ(Events()[3]["params"].contains("location"), false) << "interstitial revenue has no location";
     EXPECT_EQ(GameValues::RainbowPathAttemptCount(), 1) << "the attempt counts with tracking off";
@@ -123,7 +124,8 @@ TEST_F(AnalyticsServiceTest, TrackingOffDropsOrdinaryEventsButKeepsChallengesAnd
 }
 
 TEST_F(AnalyticsServiceTest, MediumRectangleRevenueIsForwardedOncePerSecond) {
-    service.OnAdRevenuePaid(AdFormat::MediumRectangle, {0.0, "network", "mrec"}); // starts the window, sends nothing
+    service.OnAdRevenuePaid(AdFormat::MediumRectangle,
+                            {0.0, "network", "mrec"}); // starts the window, sends nothing
     now += 0.5;
     service.OnAdRevenuePaid(AdFormat::MediumRectangle, {0.5, "network", "mrec"});
     now += 0.6;

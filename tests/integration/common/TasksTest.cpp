@@ -1,11 +1,12 @@
-#include "integration/common/OperationResult.h"
 #include "integration/common/Tasks.h"
+#include "integration/common/OperationResult.h"
 #include "platform/routine/RoutineRunner.h"
 #include "support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 using namespace stopgo;
@@ -15,11 +16,16 @@ namespace {
 struct WaitCase {
     const char* name; // also the test's name
     bool cancelBefore;
-    int waiterTrueFor;      // calls answering true before it answers false
-    int cancelAfterFrames;  // -1: never
+    int waiterTrueFor;     // calls answering true before it answers false
+    int cancelAfterFrames; // -1: never
     WaitOutcome expected;
     int expectedCalls;
 };
+
+// Names the case in test listings (instead of its bytes, which hold a pointer).
+void PrintTo(const WaitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class WaitWhileOrTimeoutTest : public ::testing::TestWithParam<WaitCase> {};
 } // namespace

@@ -1,9 +1,9 @@
 #include "integration/identity/ApplicationIdentity.h"
 #include "integration/identity/PlatformIdentity.h"
 #include "platform/routine/RoutineRunner.h"
+#include "platform/sdk/dev/AtomicFile.h"
 #include "platform/sdk/dev/DevSettings.h"
 #include "platform/sdk/identity/AppIdProvider.h"
-#include "platform/sdk/dev/AtomicFile.h"
 #include "support/HeadlessGame.h"
 #include "support/LogCapture.h"
 
@@ -58,12 +58,16 @@ TEST(ApplicationIdentityTest, MakesMaxOfZeroAndRetriesPlusOneAttemptsAndFoldsThe
         const char* message;
     };
     const Case cases[] = {
-        {-1, 1, "[ApplicationIdentity]: Failed to request application identity after 1 attempts:\n\n(1) no id 1"},
-        {0, 1, "[ApplicationIdentity]: Failed to request application identity after 1 attempts:\n\n(1) no id 1"},
+        {-1, 1,
+         "[ApplicationIdentity]: Failed to request application identity after 1 attempts:\n\n(1) no id 1"},
+        {0, 1,
+         "[ApplicationIdentity]: Failed to request application identity after 1 attempts:\n\n(1) no id 1"},
         {1, 2,
-         "[ApplicationIdentity]: Failed to request application identity after 2 attempts:\n\n(1) no id 1\n(2) no id 2"},
+         "[ApplicationIdentity]: Failed to request application identity after 2 attempts:\n\n(1) no id "
+         "1\n(2) no id 2"},
         {3, 4,
-         "[ApplicationIdentity]: Failed to request application identity after 4 attempts:\n\n(1) no id 1\n(2) no id "
+         "[ApplicationIdentity]: Failed to request application identity after 4 attempts:\n\n(1) no id "
+         "1\n(2) no id "
          "2\n(3) no id 3\n(4) no id 4"},
     };
     for (const Case& c : cases) {
@@ -87,7 +91,8 @@ TEST(ApplicationIdentityTest, DesktopAnswersTheInstallIdKeptInTheDataFolderWitho
     const IdentityResult first = RunRequest(game, Options());
     ASSERT_TRUE(first.IsSuccess());
     EXPECT_EQ(first.Result().size(), 32u);
-    EXPECT_EQ(platform::AtomicFile::Read(game.DataDir() / platform::AppIdProvider::kFileName), first.Result());
+    EXPECT_EQ(platform::AtomicFile::Read(game.DataDir() / platform::AppIdProvider::kFileName),
+              first.Result());
     for (const auto& line : log.lines) {
         EXPECT_EQ(line.find(first.Result()), std::string::npos) << line;
     }
@@ -103,7 +108,7 @@ TEST(ApplicationIdentityTest, ProviderFailuresBecomeFailedResults) {
         const char* message;
     };
     const Case cases[] = {
-        {"fail", true, "(1) Null"},                 // an error without a message
+        {"fail", true, "(1) Null"},                    // an error without a message
         {"emptyId", true, "(1) Empty application id"}, // fails at once, not by time-out
         {"neverAnswer", true, "(1) Timeout (0.5s)"},
     };

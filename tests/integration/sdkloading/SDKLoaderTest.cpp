@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -52,7 +53,8 @@ TEST(SDKLoaderTest, AsksForTheApplicationIdThenStartsEveryLoaderInOrderPastOneTh
     std::vector<std::string> journal;
     std::vector<std::unique_ptr<ILoadingOperation>> operations;
     for (const char* name : {"remote config", "mediation", "social", "attribution"}) {
-        operations.push_back(std::make_unique<RecordingOperation>(journal, name, std::string(name) == "mediation"));
+        operations.push_back(
+            std::make_unique<RecordingOperation>(journal, name, std::string(name) == "mediation"));
     }
     SDKLoader loader(std::move(operations));
     loader.Load();
@@ -61,7 +63,8 @@ TEST(SDKLoaderTest, AsksForTheApplicationIdThenStartsEveryLoaderInOrderPastOneTh
     EXPECT_EQ(journal, (std::vector<std::string>{"remote config", "mediation", "social", "attribution"}));
     EXPECT_TRUE(log.HasError({"Catch System.Exception: mediation broke"}));
     EXPECT_TRUE(SDKLoader::UserIdRequestSuccess());
-    EXPECT_EQ(platform::AtomicFile::Read(game.DataDir() / platform::AppIdProvider::kFileName), SDKLoader::UserId());
+    EXPECT_EQ(platform::AtomicFile::Read(game.DataDir() / platform::AppIdProvider::kFileName),
+              SDKLoader::UserId());
 }
 
 TEST(SDKLoaderTest, AFailedIdRequestLeavesNoUserIdAndTheLoadersStillRun) {
@@ -107,10 +110,11 @@ TEST_F(RemoteConfigLoaderTest, ASuccessfulFetchGivesValuesThenTheFlagThenTheEven
     test::LogCapture log;
     platform::DevSettings::SetOverride("remoteValues", "Interstitial_Interval", 45);
     std::vector<std::string> seen;
-    auto throwing = RemoteConfigLoader::OnRemoteConfigFetchCompleted([] { throw std::runtime_error("reader broke"); });
+    auto throwing =
+        RemoteConfigLoader::OnRemoteConfigFetchCompleted([] { throw std::runtime_error("reader broke"); });
     auto reader = RemoteConfigLoader::OnRemoteConfigFetchCompleted([&] {
-        seen.push_back("event: interval " + std::to_string(provider.GetInt("Interstitial_Interval")) + ", flag " +
-                       (RemoteConfigLoader::IsRemoteConfigFetchCompleted() ? "set" : "unset"));
+        seen.push_back("event: interval " + std::to_string(provider.GetInt("Interstitial_Interval")) +
+                       ", flag " + (RemoteConfigLoader::IsRemoteConfigFetchCompleted() ? "set" : "unset"));
     });
     loader.Load();
     EXPECT_FALSE(provider.HasFetchedValues());
@@ -121,11 +125,20 @@ TEST_F(RemoteConfigLoaderTest, ASuccessfulFetchGivesValuesThenTheFlagThenTheEven
     EXPECT_EQ(provider.AbGroupName(), "local_test:a");
 }
 
+// One "remoteConfig" developer switch that makes the fetch fail.
+struct FailingSwitch {
+    const char* key;
+    platform::Json value;
+};
+void PrintTo(const FailingSwitch& s, std::ostream* out) {
+    *out << s.key;
+}
+
 class RemoteConfigFetchFailureTest : public RemoteConfigLoaderTest,
-                                     public ::testing::WithParamInterface<std::pair<const char*, platform::Json>> {};
+                                     public ::testing::WithParamInterface<FailingSwitch> {};
 
 TEST_P(RemoteConfigFetchFailureTest, SetsOnlyTheFailedFlag) {
-    platform::DevSettings::SetOverride("remoteConfig", GetParam().first, GetParam().second);
+    platform::DevSettings::SetOverride("remoteConfig", GetParam().key, GetParam().value);
     int events = 0;
     auto watch = RemoteConfigLoader::OnRemoteConfigFetchCompleted([&] { ++events; });
     loader.Load();
@@ -138,9 +151,8 @@ TEST_P(RemoteConfigFetchFailureTest, SetsOnlyTheFailedFlag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StatusOrFault, RemoteConfigFetchFailureTest,
-                         ::testing::Values(std::pair<const char*, platform::Json>{"status", "failure"},
-                                           std::pair<const char*, platform::Json>{"fail", true}),
-                         [](const auto& info) { return std::string(info.param.first); });
+                         ::testing::Values(FailingSwitch{"status", "failure"}, FailingSwitch{"fail", true}),
+                         [](const auto& info) { return std::string(info.param.key); });
 
 TEST_F(RemoteConfigLoaderTest, ADuplicateDefaultIsReportedAndMarksTheFetchFailedAtOnce) {
     test::LogCapture log;
@@ -155,8 +167,9 @@ TEST(RemoteConfigLoaderDefaultsTest, AStringDefaultWithATextAssetSendsTheAssetTe
     frame::RemoteConfigValues values;
     values.DefaultBooleanValues = {{"flag", true}};
     values.DefaultNumberValues = {{"count", 2.5}};
-    values.DefaultStringValues = {{"plain", "value", "", std::nullopt},
-                                  {"asset", "value", "StaticData/levels_timer.json", std::string("from the asset")}};
+    values.DefaultStringValues = {
+        {"plain", "value", "", std::nullopt},
+        {"asset", "value", "StaticData/levels_timer.json", std::string("from the asset")}};
     std::map<std::string, platform::AnalyticsSdk::DefaultValue> defaults;
     RemoteConfigLoader::FillDefaults(values, defaults);
     EXPECT_EQ(defaults.at("flag"), platform::AnalyticsSdk::DefaultValue(true));

@@ -27,7 +27,8 @@ public:
     static void Close();
 
     // sdk names the SDK that received it; lines of the analytics SDK carry no "sdk" key.
-    static void WriteEvent(std::string_view sdk, std::string_view name, const std::vector<AnalyticsParameter>& params);
+    static void WriteEvent(std::string_view sdk, std::string_view name,
+                           const std::vector<AnalyticsParameter>& params);
     static void WriteUserProperty(std::string_view name, std::string_view value);
 
     // The lines written in this process, oldest first (the newest kKeptLines).

@@ -82,7 +82,8 @@ void AddValues(const Json& object, Values& into) {
 // What the server would answer now; nullopt when its answer cannot be read.
 std::optional<Values> ServerValues() {
     // The local server puts every install in one A/B test unless the developer's values say otherwise.
-    Values values{{"ABTestName", AnalyticsSdk::kDefaultAbTestName}, {"ABTestGroup", AnalyticsSdk::kDefaultAbTestGroup}};
+    Values values{{"ABTestName", AnalyticsSdk::kDefaultAbTestName},
+                  {"ABTestGroup", AnalyticsSdk::kDefaultAbTestGroup}};
     const auto& dataDir = State().dataDir;
     if (!dataDir.empty()) {
         const auto path = dataDir / AnalyticsSdk::kRemoteConfigFileName;
@@ -145,7 +146,8 @@ Subscription AnalyticsSdk::SubscribeTokenReceived(std::function<void(const std::
 void AnalyticsSdk::CheckAndFixDependencies(std::function<void(DependencyStatus)> onChecked) {
     const auto status =
         Settings().dependencies == "available" ? DependencyStatus::Available : DependencyStatus::Unavailable;
-    State().answers.Post(Settings().latencyFrames, [onChecked = std::move(onChecked), status] { onChecked(status); });
+    State().answers.Post(Settings().latencyFrames,
+                         [onChecked = std::move(onChecked), status] { onChecked(status); });
 }
 
 void AnalyticsSdk::SetAnalyticsCollectionEnabled(bool enabled) {
@@ -186,10 +188,11 @@ void AnalyticsSdk::SetDefaults(std::map<std::string, DefaultValue> defaults, std
             texts.emplace(name, std::get<std::string>(value));
         }
     }
-    State().answers.Post(Settings().latencyFrames, [texts = std::move(texts), onSet = std::move(onSet)]() mutable {
-        State().defaults = std::move(texts);
-        onSet();
-    });
+    State().answers.Post(Settings().latencyFrames,
+                         [texts = std::move(texts), onSet = std::move(onSet)]() mutable {
+                             State().defaults = std::move(texts);
+                             onSet();
+                         });
 }
 
 void AnalyticsSdk::Fetch(std::int64_t cacheExpirationMs, std::function<void(bool)> onFetched) {

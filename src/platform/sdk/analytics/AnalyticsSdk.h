@@ -49,7 +49,8 @@ public:
     static void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& params = {});
     static void SetUserProperty(std::string_view name, std::string_view value);
 
-    static void SetConfigSettings(int fetchTimeoutMs, std::int64_t minimumFetchIntervalMs, std::function<void()> onSet);
+    static void SetConfigSettings(int fetchTimeoutMs, std::int64_t minimumFetchIntervalMs,
+                                  std::function<void()> onSet);
     static void SetDefaults(std::map<std::string, DefaultValue> defaults, std::function<void()> onSet);
     // onFetched(completed): false when the fetch task faulted; the status tells the rest.
     static void Fetch(std::int64_t cacheExpirationMs, std::function<void(bool completed)> onFetched);

@@ -12,8 +12,7 @@ struct AnalyticsSdkSettings {
     std::string dependencies = "available";
     bool collection = true; // false drops every event and user property, as with collection switched off
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("latencyFrames", latencyFrames);
         v("dependencies", dependencies);
         v("collection", collection);
@@ -24,13 +23,12 @@ struct AnalyticsSdkSettings {
 // remote_config.json in the data folder, with the "remoteValues" section laid over it.
 //     "remoteConfig": {"fetchDelayFrames": 10, "fail": false, "status": "success", "neverAnswer": false}
 struct RemoteConfigSdkSettings {
-    int fetchDelayFrames = 10;       // the fetch answers this many frames after the call
-    bool fail = false;               // the fetch task ends faulted (no server reached)
-    std::string status = "success";  // the last fetch status otherwise: "success", "failure", "pending"
-    bool neverAnswer = false;        // the fetch never answers
+    int fetchDelayFrames = 10;      // the fetch answers this many frames after the call
+    bool fail = false;              // the fetch task ends faulted (no server reached)
+    std::string status = "success"; // the last fetch status otherwise: "success", "failure", "pending"
+    bool neverAnswer = false;       // the fetch never answers
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("fetchDelayFrames", fetchDelayFrames);
         v("fail", fail);
         v("status", status);

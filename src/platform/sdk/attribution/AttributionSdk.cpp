@@ -14,8 +14,7 @@ struct AttributionSettings {
     int latencyFrames = 1;
     bool neverStarts = false;
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("latencyFrames", latencyFrames);
         v("neverStarts", neverStarts);
     }
@@ -78,7 +77,8 @@ bool AttributionSdk::IsStarted() {
 }
 
 void AttributionSdk::UpdateServerUninstallToken(std::string_view token) {
-    Log::Info(std::string("[Attribution] uninstall token received (") + std::to_string(token.size()) + " characters)");
+    Log::Info(std::string("[Attribution] uninstall token received (") + std::to_string(token.size()) +
+              " characters)");
 }
 
 void AttributionSdk::LogAdRevenue(std::string_view monetizationNetwork, std::string_view mediationNetwork,

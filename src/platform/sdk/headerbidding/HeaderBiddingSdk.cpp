@@ -20,14 +20,26 @@ void HeaderBiddingSdk::Init(std::string_view appId) {
         Log::Warning("[HeaderBidding] initialised without an application id");
     }
 }
-void HeaderBiddingSdk::SetTesting(bool testing) { State().testing = testing; }
-void HeaderBiddingSdk::SetLogging(bool logging) { State().logging = logging; }
-void HeaderBiddingSdk::SetGeolocation(bool geolocation) { State().geolocation = geolocation; }
-void HeaderBiddingSdk::SetCustomMraidPolicy() { State().mraidPolicy = "custom"; }
-void HeaderBiddingSdk::SetMediationNetwork(std::string_view network) { State().mediationNetwork = std::string(network); }
+void HeaderBiddingSdk::SetTesting(bool testing) {
+    State().testing = testing;
+}
+void HeaderBiddingSdk::SetLogging(bool logging) {
+    State().logging = logging;
+}
+void HeaderBiddingSdk::SetGeolocation(bool geolocation) {
+    State().geolocation = geolocation;
+}
+void HeaderBiddingSdk::SetCustomMraidPolicy() {
+    State().mraidPolicy = "custom";
+}
+void HeaderBiddingSdk::SetMediationNetwork(std::string_view network) {
+    State().mediationNetwork = std::string(network);
+}
 void HeaderBiddingSdk::SetSupportedMraidVersions(std::vector<std::string> versions) {
     State().mraidVersions = std::move(versions);
 }
-const HeaderBiddingSdk::Setup& HeaderBiddingSdk::CurrentSetup() { return State(); }
+const HeaderBiddingSdk::Setup& HeaderBiddingSdk::CurrentSetup() {
+    return State();
+}
 
 } // namespace stopgo::platform

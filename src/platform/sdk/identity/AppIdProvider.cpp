@@ -89,8 +89,8 @@ void AppIdProvider::GetAppId(std::function<void(const std::string&)> onSuccess,
         if (!settings.errorMessage.empty()) {
             message = settings.errorMessage;
         }
-        State().answers.Post(settings.latencyFrames,
-                             [onError = std::move(onError), message = std::move(message)] { onError(message); });
+        State().answers.Post(settings.latencyFrames, [onError = std::move(onError),
+                                                      message = std::move(message)] { onError(message); });
         return;
     }
     std::string id = settings.emptyId ? std::string() : InstallId();

@@ -14,8 +14,7 @@ struct AppIdProviderSettings {
     bool emptyId = false;     // the provider reports success with an empty id
     bool neverAnswer = false;
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("latencyFrames", latencyFrames);
         v("fail", fail);
         v("errorMessage", errorMessage);

@@ -13,8 +13,7 @@ struct SocialSettings {
     int latencyFrames = 1;
     bool neverInitializes = false;
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("latencyFrames", latencyFrames);
         v("neverInitializes", neverInitializes);
     }
