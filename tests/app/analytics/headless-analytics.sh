@@ -3,7 +3,8 @@
 #     headless-analytics.sh STOPGO
 # 1. three autoplayed levels leave level_start/level_finish per level, in order, and an ab_group event;
 # 2. a remote_config.json value (the normal level's base reward) reaches the game;
-# 3. with the fetch switched to fail, the start-up still reaches the lobby.
+# 3. with the fetch switched to fail, the start-up still reaches the lobby; with a fetch that never
+#    answers, it does so after its 6 s wait (360 frames at the fixed 1/60 s).
 set -uo pipefail
 stopgo=$1
 root=$(mktemp -d)
@@ -37,4 +38,10 @@ echo '{"remoteConfig": {"fail": true}}' >"$root/failing/dev_settings.json"
 output=$(run "$root/failing" 1) || fail "stopgo failed with a failing fetch"
 printf '%s\n' "$output" | grep -Eq '^startup: initialized after [0-9]+ frames$' || fail "a failing fetch kept the lobby away"
 printf '%s\n' "$output" | grep -Eq '^autoplay: 1 of 1 levels complete$' || fail "a failing fetch stopped the game"
+mkdir -p "$root/silent"
+echo '{"remoteConfig": {"neverAnswer": true}}' >"$root/silent/dev_settings.json"
+output=$(run "$root/silent" 1) || fail "stopgo failed with a fetch that never answers"
+frames=$(printf '%s\n' "$output" | sed -n 's/^startup: initialized after \([0-9]*\) frames$/\1/p')
+[ -n "$frames" ] || fail "a fetch that never answers kept the lobby away"
+[ "$frames" -ge 360 ] || fail "the start-up went on after $frames frames, before its 6 s wait for the fetch"
 echo "headless-analytics: ok"
