@@ -7,6 +7,7 @@
 #include "platform/json/JsonText.h"
 #include "platform/scene/Templates.h"
 #include "platform/sdk/analytics/AnalyticsEventSink.h"
+#include "platform/sdk/social/SocialSdk.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -181,4 +182,14 @@ TEST_F(AnalyticsServiceTest, AdSkinRateUsAndRainbowPathEventsCarryTheirParameter
     EXPECT_EQ(events[5]["params"]["attempt"], 1);
     EXPECT_EQ(GameValues::RainbowPathAttemptCount(), 0);
     EXPECT_EQ(saves.requests, 2) << "the saved rainbow path counters ask for a save when they change";
+}
+
+TEST_F(AnalyticsServiceTest, SocialEventsGoOutOnceTheSocialSdkIsInitialised) {
+    Hub::TrackSocialEvent.Fire("before");
+    platform::SocialSdk::Init({});
+    platform::SocialSdk::Tick();
+    Hub::TrackSocialEvent.Fire("after");
+    Hub::AnalyticsTrackingEnabled.Fire(false);
+    Hub::TrackSocialEvent.Fire("while an ad shows");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"socialafter"}));
 }
