@@ -11,7 +11,9 @@
 #include "platform/routine/RoutineRunner.h"
 #include "platform/rx/FrameStreams.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/dev/DevClock.h"
 #include "platform/sdk/games/GamesPlatformSdk.h"
+#include "platform/sdk/notifications/LocalNotificationsSdk.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 
@@ -60,6 +62,8 @@ void Engine::Step(float unscaledStep, float realStep) {
     // Answers from the network and the SDK stand-ins reach game code before this frame's updates.
     Network::Tick();
     GamesPlatformSdk::Tick();
+    DevClock::Tick();
+    LocalNotificationsSdk::Tick();
     RunHooks(EnginePhase::Input);
 
     _fixedAccumulator += Time::DeltaTime();
