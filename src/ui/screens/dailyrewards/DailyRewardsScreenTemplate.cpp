@@ -62,7 +62,7 @@ DailyRewardSkinView& SkinPart(Transform& parent, glm::vec2 at, float size) {
     UiKit::Icon(part.GetTransform(), "Shirt", "Icon/Shirt", {0.f, 0.f}, glm::vec2(size * 0.7f), UiPalette::kWhite)
         .SetRaycastTarget(false);
     auto& tag = UiKit::Box(part.GetTransform(), "Tag", {0.f, -size * 0.62f}, {size * 1.4f, 50.f});
-    UiKit::ShadowLabel(tag.GetTransform(), "Text", "NEW SKIN", 38.f, UiPalette::kWhite);
+    UiKit::Label(tag.GetTransform(), "Text", "NEW SKIN", 38.f, kPurple);
     return part.GetGameObject().AddComponent<DailyRewardSkinView>(rays);
 }
 
@@ -108,14 +108,15 @@ DailyRewardItem& Card(Transform& parent, int index, glm::vec2 at, glm::vec2 size
     UiKit::Panel(rim, UiPalette::kGold, UiPalette::kCardRadius * 0.6f).SetRaycastTarget(false);
     parts.activeElements.push_back(&active);
 
-    Image& face = UiKit::Card(card, UiPalette::kCard, UiPalette::kCardShade, UiPalette::kCardRadius * 0.5f);
+    // The card's rim and, a little higher, its white face, which greys once the day is claimed.
+    UiKit::Panel(card, UiPalette::kCardShade, UiPalette::kCardRadius * 0.5f).SetRaycastTarget(false);
+    auto& faceRect = UiKit::Rect(card.GetTransform(), "Face", glm::vec2(0.f), glm::vec2(1.f), {0.f, 7.f}, {0.f, -14.f});
+    Image& face = UiKit::Panel(faceRect, UiPalette::kCard, UiPalette::kCardRadius * 0.5f);
     face.SetRaycastTarget(false);
     parts.claimedFadeElements.push_back(&face);
 
     auto& header = UiKit::Rect(card.GetTransform(), "Header", {0.f, 1.f}, {1.f, 1.f}, {0.f, -36.f}, {-24.f, 60.f});
-    Image& headerPlate = UiKit::Panel(header, UiPalette::kBar, 26.f);
-    headerPlate.SetRaycastTarget(false);
-    parts.claimedFadeElements.push_back(&headerPlate);
+    UiKit::Panel(header, UiPalette::kBar, 26.f).SetRaycastTarget(false);
     parts.dayText = &UiKit::Label(header.GetTransform(), "DayText", "DAY 1", 38.f, UiPalette::kWhite);
 
     const float rewardY = -18.f;
