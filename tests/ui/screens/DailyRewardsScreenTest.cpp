@@ -190,6 +190,16 @@ TEST_F(DailyRewardsTest, TheLastDayPaysItsSkinAndLeadsToTheLobby) {
     EXPECT_EQ(game.CurrentScreen(), EScreenType::LobbyScreen);
 }
 
+TEST_F(DailyRewardsTest, APressOnTheChestTellsWhatIsInsideUntilTheNextTouch) {
+    OpenScreen();
+    EXPECT_FALSE(Shown("Day3/Chest/Tooltip"));
+    ASSERT_TRUE(game.Tap("DailyRewardsScreen/Day3/Chest/Box"));
+    EXPECT_TRUE(Shown("Day3/Chest/Tooltip/SkinPart"));
+    EXPECT_TRUE(Shown("Day3/Chest/Tooltip/CoinsPart"));
+    game.Game().Tap(game.Game().ScreenCenter());
+    EXPECT_FALSE(Shown("Day3/Chest/Tooltip"));
+}
+
 TEST_F(DailyRewardsTest, AClaimRefusedAfterTheAdChangesNothing) {
     OpenScreen();
     frame::StandInAdsService::SetRewardedLoaded(true);
