@@ -196,10 +196,11 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
         [](types::EScreenType type) { Status("screen: " + std::string(types::NameOf(type))); });
     auto popupLines = ui::UIService::PopupShown().Add(
         [](types::EPopupType type) { Status("popup: " + std::string(types::NameOf(type))); });
-    auto scheduledLines = platform::LocalNotificationsSdk::OnScheduled().Add([](const platform::LocalNotification& n) {
-        Status("notification: " + n.channel + " " + std::to_string(n.id) + " at " +
-               platform::Clock::FormatLocal(n.fireTime));
-    });
+    auto scheduledLines =
+        platform::LocalNotificationsSdk::OnScheduled().Add([](const platform::LocalNotification& n) {
+            Status("notification: " + n.channel + " " + std::to_string(n.id) + " at " +
+                   platform::Clock::FormatLocal(n.fireTime));
+        });
     auto cancelLines = platform::LocalNotificationsSdk::OnCancelled().Add(
         [](int id) { Status("notification: cancel " + std::to_string(id)); });
     std::optional<Autoplayer> autoplayer;

@@ -24,8 +24,8 @@ void DailyRewardsInstaller::RegisterGameSceneServices(Scope& gameScope) {
         .As<frame::IDailyRewardsService>();
     gameScope
         .Register<DailyRewardsNotificationService>([](Scope& s) {
-            return std::make_unique<DailyRewardsNotificationService>(s.Resolve<DailyRewardsService>(),
-                                                                     s.Resolve<frame::LocalNotificationService>());
+            return std::make_unique<DailyRewardsNotificationService>(
+                s.Resolve<DailyRewardsService>(), s.Resolve<frame::LocalNotificationService>());
         })
         .As<frame::IDailyRewardsNotificationService>();
     if (!gameScope.IsRegistered<frame::IPromptFlowService>()) {

@@ -16,7 +16,9 @@ DailyRewardsNotificationService::DailyRewardsNotificationService(
     DailyRewardsService& dailyRewardsService, frame::LocalNotificationService& localNotificationService)
     : _dailyRewardsService(dailyRewardsService), _localNotificationService(localNotificationService) {}
 
-DailyRewardsNotificationService::~DailyRewardsNotificationService() { Dispose(); }
+DailyRewardsNotificationService::~DailyRewardsNotificationService() {
+    Dispose();
+}
 
 void DailyRewardsNotificationService::Init() {
     if (_isInitialized) {
@@ -38,7 +40,8 @@ void DailyRewardsNotificationService::Refresh() {
     _localNotificationService.Cancel(NotificationId);
     const auto& progress = _dailyRewardsService.ProgressData();
     const bool claimable = _dailyRewardsService.CanClaimReward();
-    const bool claimedToday = progress.LastClaimTime >= 1 && DailyRewardsService::IsToday(progress.LastClaimTime);
+    const bool claimedToday =
+        progress.LastClaimTime >= 1 && DailyRewardsService::IsToday(progress.LastClaimTime);
     if (frame::Data::GameValues::CurrentLevel() <= 0 || _dailyRewardsService.RewardsCount() <= 0 ||
         !(claimable || claimedToday)) {
         return;

@@ -6,7 +6,8 @@
 
 namespace stopgo::features {
 
-DailyRewardsPromptFlow::DailyRewardsPromptFlow(DailyRewardsService& dailyRewardsService, frame::IUIService& uiService)
+DailyRewardsPromptFlow::DailyRewardsPromptFlow(DailyRewardsService& dailyRewardsService,
+                                               frame::IUIService& uiService)
     : _dailyRewardsService(dailyRewardsService), _uiService(uiService) {}
 
 bool DailyRewardsPromptFlow::TryStart() {

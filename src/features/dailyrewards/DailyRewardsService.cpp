@@ -32,7 +32,9 @@ DailyRewardsService::DailyRewardsService(frame::IStaticDataService& staticDataSe
                                          CharacterService& characterService)
     : _staticDataService(staticDataService), _characterService(characterService) {}
 
-DailyRewardsService::~DailyRewardsService() { Dispose(); }
+DailyRewardsService::~DailyRewardsService() {
+    Dispose();
+}
 
 void DailyRewardsService::Init() {
     if (_isInitialized) {
@@ -84,9 +86,13 @@ const frame::DailyRewardsStaticData& DailyRewardsService::StaticData() const {
     return _staticDataService.DailyRewardsStaticData();
 }
 
-int DailyRewardsService::RewardsCount() const { return static_cast<int>(StaticData().DailyRewards.size()); }
+int DailyRewardsService::RewardsCount() const {
+    return static_cast<int>(StaticData().DailyRewards.size());
+}
 
-const frame::DailyChestConfig& DailyRewardsService::DailyChestConfig() const { return StaticData().DailyChest; }
+const frame::DailyChestConfig& DailyRewardsService::DailyChestConfig() const {
+    return StaticData().DailyChest;
+}
 
 bool DailyRewardsService::CanClaimReward() const {
     const auto& progress = ProgressData();
@@ -190,9 +196,13 @@ bool DailyRewardsService::CanClaimOneMoreReward() const {
     return progress.LastOneMoreRewardTime <= 0 || !IsToday(progress.LastOneMoreRewardTime);
 }
 
-bool DailyRewardsService::HasCommonSkinReward() const { return _characterService.HasAnyCommonSkinReward(); }
+bool DailyRewardsService::HasCommonSkinReward() const {
+    return _characterService.HasAnyCommonSkinReward();
+}
 
-bool DailyRewardsService::HasSpecialSkinReward() const { return _characterService.HasAnySpecialSkinReward(); }
+bool DailyRewardsService::HasSpecialSkinReward() const {
+    return _characterService.HasAnySpecialSkinReward();
+}
 
 bool DailyRewardsService::TryGetCommonSkinReward(const types::CharacterData*& skin) const {
     return _characterService.TryGetRandomCommonSkinReward(skin);

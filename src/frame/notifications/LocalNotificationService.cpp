@@ -16,7 +16,8 @@ struct QueryAnswer {
     std::optional<platform::OpenedNotification> opened;
 };
 
-platform::Routine WaitForAnswer(std::shared_ptr<QueryAnswer> answer, LocalNotificationService::OpenedCallback completed) {
+platform::Routine WaitForAnswer(std::shared_ptr<QueryAnswer> answer,
+                                LocalNotificationService::OpenedCallback completed) {
     while (!answer->answered) {
         co_await platform::NextFrame{};
     }
@@ -60,11 +61,12 @@ bool LocalNotificationService::NotificationsAllowed() const {
 platform::Routine LocalNotificationService::QueryOpenedNotification(OpenedCallback completed) {
     Init();
     auto answer = std::make_shared<QueryAnswer>();
-    _sdk.QueryLastRespondedNotification([answer](bool ok, std::optional<platform::OpenedNotification> opened) {
-        answer->ok = ok;
-        answer->opened = std::move(opened);
-        answer->answered = true;
-    });
+    _sdk.QueryLastRespondedNotification(
+        [answer](bool ok, std::optional<platform::OpenedNotification> opened) {
+            answer->ok = ok;
+            answer->opened = std::move(opened);
+            answer->answered = true;
+        });
     return WaitForAnswer(answer, std::move(completed));
 }
 
@@ -83,7 +85,8 @@ void LocalNotificationService::ScheduleOnce(int id, const std::string& title, co
     notification.smallIcon = SmallIconId;
     notification.largeIcon = LargeIconId;
     notification.intentData = data;
-    notification.channel = IsQuietHour(platform::Clock::ToLocal(fireTime).tm_hour) ? QuietChannelId : ChannelId;
+    notification.channel =
+        IsQuietHour(platform::Clock::ToLocal(fireTime).tm_hour) ? QuietChannelId : ChannelId;
     _sdk.Schedule(notification);
 }
 

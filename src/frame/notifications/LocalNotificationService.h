@@ -46,8 +46,8 @@ public:
     virtual platform::Routine QueryOpenedNotification(OpenedCallback completed);
     // One notification at fireTime (Unix seconds), carrying data; on the quiet channel when its
     // local hour is in the quiet hours.
-    virtual void ScheduleOnce(int id, const std::string& title, const std::string& body, std::int64_t fireTime,
-                              const std::string& data);
+    virtual void ScheduleOnce(int id, const std::string& title, const std::string& body,
+                              std::int64_t fireTime, const std::string& data);
     virtual void CancelScheduled(int id);
     virtual void CancelDelivered(int id);
 

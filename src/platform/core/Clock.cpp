@@ -12,8 +12,8 @@ namespace stopgo::platform {
 namespace {
 struct ClockState {
     std::optional<std::int64_t> pinned;
-    bool running = false;         // the pinned time runs on with the frame clock
-    double runningSince = 0.0;    // Time::RealTimeSinceStartup when it was started
+    bool running = false;      // the pinned time runs on with the frame clock
+    double runningSince = 0.0; // Time::RealTimeSinceStartup when it was started
     std::int64_t offset = 0;
     std::int64_t settingsOffset = 0;
 };
@@ -54,7 +54,9 @@ std::int64_t Clock::UtcNowSeconds() {
     return base + s.offset + s.settingsOffset;
 }
 
-std::tm Clock::LocalNow() { return ToLocal(UtcNowSeconds()); }
+std::tm Clock::LocalNow() {
+    return ToLocal(UtcNowSeconds());
+}
 
 std::tm Clock::ToLocal(std::int64_t unixSeconds) {
     std::time_t t = static_cast<std::time_t>(unixSeconds);
@@ -75,7 +77,9 @@ std::int64_t Clock::FromLocal(std::tm local) {
     return static_cast<std::int64_t>(mktime(&local));
 }
 
-std::int64_t Clock::FromUtc(std::tm utc) { return static_cast<std::int64_t>(timegm(&utc)); }
+std::int64_t Clock::FromUtc(std::tm utc) {
+    return static_cast<std::int64_t>(timegm(&utc));
+}
 
 void Clock::SetOverride(std::optional<std::int64_t> unixSeconds) {
     State().pinned = unixSeconds;
@@ -90,9 +94,13 @@ void Clock::StartAt(std::int64_t unixSeconds) {
     State().offset = 0;
 }
 
-void Clock::AddOffset(std::int64_t seconds) { State().offset += seconds; }
+void Clock::AddOffset(std::int64_t seconds) {
+    State().offset += seconds;
+}
 
-void Clock::SetSettingsOffset(std::int64_t seconds) { State().settingsOffset = seconds; }
+void Clock::SetSettingsOffset(std::int64_t seconds) {
+    State().settingsOffset = seconds;
+}
 
 std::optional<std::int64_t> Clock::ParseLocal(std::string_view text) {
     if (text.size() != 16 && text.size() != 19) {

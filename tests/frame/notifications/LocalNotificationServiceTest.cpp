@@ -91,7 +91,8 @@ TEST_F(LocalNotificationServiceTest, OneOffRemindersDueInTheQuietHoursGoToTheQui
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(LocalNotificationServiceTest, ScheduleReplacesByIdCancelRemovesBothAndTheFileKeepsWhatFellDueWhileClosed) {
+TEST_F(LocalNotificationServiceTest,
+       ScheduleReplacesByIdCancelRemovesBothAndTheFileKeepsWhatFellDueWhileClosed) {
     test::TemporaryFolder folder;
     Clock::SetOverride(Local("2027-01-04T10:00"));
     LocalNotificationsSdk::Open(folder.Path());
@@ -138,13 +139,15 @@ TEST_F(LocalNotificationServiceTest, PermissionIsAnsweredOnALaterFrameAsTheSetti
 TEST_F(LocalNotificationServiceTest, TheOpeningNotificationIsReadStrictly) {
     EXPECT_EQ(QueryOpened(), (std::pair<std::optional<int>, std::string>{std::nullopt, ""}));
 
-    platform::DevSettings::SetOverride("notifications", "opened",
-                                       *platform::JsonText::Parse(R"({"id": 140203, "data": "daily_missions:2027-01-04"})"));
-    EXPECT_EQ(QueryOpened(), (std::pair<std::optional<int>, std::string>{140203, "daily_missions:2027-01-04"}));
+    platform::DevSettings::SetOverride(
+        "notifications", "opened",
+        *platform::JsonText::Parse(R"({"id": 140203, "data": "daily_missions:2027-01-04"})"));
+    EXPECT_EQ(QueryOpened(),
+              (std::pair<std::optional<int>, std::string>{140203, "daily_missions:2027-01-04"}));
 
-    for (const char* bad : {R"("140203")", R"({"id": "140203"})", R"({"id": 140203.5})", R"({"data": "x"})",
-                            R"({"id": 140203, "data": 7})", R"({"id": 140203, "extra": true})",
-                            R"({"id": 99999999999})"}) {
+    for (const char* bad :
+         {R"("140203")", R"({"id": "140203"})", R"({"id": 140203.5})", R"({"data": "x"})",
+          R"({"id": 140203, "data": 7})", R"({"id": 140203, "extra": true})", R"({"id": 99999999999})"}) {
         errors.clear();
         platform::DevSettings::SetOverride("notifications", "opened", *platform::JsonText::Parse(bad));
         EXPECT_EQ(QueryOpened().first, std::nullopt) << bad;

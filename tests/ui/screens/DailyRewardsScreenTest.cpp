@@ -33,7 +33,9 @@ using ui::DailyRewardsScreen;
 
 namespace {
 
-std::int64_t Local(const char* text) { return *Clock::ParseLocal(text); }
+std::int64_t Local(const char* text) {
+    return *Clock::ParseLocal(text);
+}
 
 class DailyRewardsTest : public testing::Test {
 protected:
@@ -48,7 +50,9 @@ protected:
     void TearDown() override { Clock::SetOverride(std::nullopt); }
 
     DailyRewardsService& Rewards() { return game.Scope().Resolve<DailyRewardsService>(); }
-    static frame::Data::Progress::DailyRewardsProgressData& Progress() { return GameValues::DailyRewardsProgressData(); }
+    static frame::Data::Progress::DailyRewardsProgressData& Progress() {
+        return GameValues::DailyRewardsProgressData();
+    }
     // Day `claimed` + 1 is next, the last claim on the day before the clock's today.
     void ClaimedUpTo(int claimed) {
         Progress().ClaimedRewardsCount = claimed;
@@ -68,8 +72,8 @@ protected:
     }
     static std::string Buttons() {
         std::string shown;
-        for (const char* name : {"ClaimButton", "ClaimDoubleButton", "ClaimBonusButton", "ClaimOneMoreRewardButton",
-                                 "NoThanksButton"}) {
+        for (const char* name : {"ClaimButton", "ClaimDoubleButton", "ClaimBonusButton",
+                                 "ClaimOneMoreRewardButton", "NoThanksButton"}) {
             if (Shown(name)) {
                 shown += shown.empty() ? name : std::string(" ") + name;
             }
@@ -138,7 +142,8 @@ TEST_F(DailyRewardsTest, TheButtonsFollowTheDayAndWhatIsLeftToClaim) {
 TEST_F(DailyRewardsTest, TheLobbyOffersTheScreenOnceAndItsClaimPaysWithOneFlight) {
     GameValues::SetCurrentLevel(1);
     game.Manager().LoadNextNormalLevel();
-    ASSERT_TRUE(game.Game().RunUntil([&] { return game.CurrentScreen() == EScreenType::DailyRewardsScreen; }, 300));
+    ASSERT_TRUE(
+        game.Game().RunUntil([&] { return game.CurrentScreen() == EScreenType::DailyRewardsScreen; }, 300));
     game.StepSeconds(1.5f);
     const int coins = game.Coins();
     frame::StandInAdsService::SetRewardedLoaded(true);
@@ -215,9 +220,7 @@ TEST_F(DailyRewardsTest, AClaimRefusedAfterTheAdChangesNothing) {
 
 class GappedTable final : public frame::IStaticDataService {
 public:
-    GappedTable() {
-        _data.DailyRewards = {{1, 100, false, false}, {3, 300, false, false}};
-    }
+    GappedTable() { _data.DailyRewards = {{1, 100, false, false}, {3, 300, false, false}}; }
     const frame::DailyRewardsStaticData& DailyRewardsStaticData() const override { return _data; }
     void Load() override {}
 
@@ -240,10 +243,14 @@ TEST_F(DailyRewardsTest, ATableWithAGapRefusesTheMissingDayAndKeepsTheRecord) {
 
 TEST(DailyRewardsReminderTest, FiresAtTwoInTheAfternoonOfTheNextDayThatHasAReward) {
     using features::DailyRewardsNotificationService;
-    EXPECT_EQ(DailyRewardsNotificationService::NextFireTime(true, Local("2027-01-04T10:00")), Local("2027-01-04T14:00"));
-    EXPECT_EQ(DailyRewardsNotificationService::NextFireTime(true, Local("2027-01-04T15:00")), Local("2027-01-05T14:00"));
-    EXPECT_EQ(DailyRewardsNotificationService::NextFireTime(false, Local("2027-01-04T10:00")), Local("2027-01-05T14:00"));
-    EXPECT_EQ(DailyRewardsNotificationService::NextFireTime(true, Local("2027-01-04T14:00")), Local("2027-01-05T14:00"));
+    EXPECT_EQ(DailyRewardsNotificationService::NextFireTime(true, Local("2027-01-04T10:00")),
+              Local("2027-01-04T14:00"));
+    EXPECT_EQ(DailyRewardsNotificationService::NextFireTime(true, Local("2027-01-04T15:00")),
+              Local("2027-01-05T14:00"));
+    EXPECT_EQ(DailyRewardsNotificationService::NextFireTime(false, Local("2027-01-04T10:00")),
+              Local("2027-01-05T14:00"));
+    EXPECT_EQ(DailyRewardsNotificationService::NextFireTime(true, Local("2027-01-04T14:00")),
+              Local("2027-01-05T14:00"));
 }
 
 } // namespace

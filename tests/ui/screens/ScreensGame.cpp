@@ -2,12 +2,12 @@
 
 #include "app/GameInstall.h"
 #include "frame/hub/Hub.h"
+#include "frame/records/DailyRewardsProgressData.h"
 #include "frame/remoteconfig/IRemoteConfigBackend.h"
 #include "frame/remoteconfig/RemoteConfigProvider.h"
 #include "frame/services/IAdsService.h"
 #include "frame/services/IUIService.h"
 #include "frame/standins/StandInAdsService.h"
-#include "frame/records/DailyRewardsProgressData.h"
 #include "frame/state/GameValues.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/flow/GameStateMachine.h"

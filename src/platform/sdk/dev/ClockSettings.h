@@ -7,10 +7,7 @@ namespace stopgo::platform {
 struct ClockSettings {
     double offsetHours = 0.0;
 
-    template <class V>
-    void Fields(V& v) {
-        v("offsetHours", offsetHours);
-    }
+    template <class V> void Fields(V& v) { v("offsetHours", offsetHours); }
 };
 
 } // namespace stopgo::platform

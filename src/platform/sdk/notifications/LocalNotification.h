@@ -15,12 +15,11 @@ struct LocalNotification {
     std::int64_t repeatSeconds = 0; // 0: once; else shown again every repeatSeconds
     std::string smallIcon;
     std::string largeIcon;
-    bool autoCancel = true;         // dismissed when tapped
-    bool showInForeground = false;  // shown while the game is open
-    std::string intentData;         // handed back when the player opens the game from it
+    bool autoCancel = true;        // dismissed when tapped
+    bool showInForeground = false; // shown while the game is open
+    std::string intentData;        // handed back when the player opens the game from it
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("id", id);
         v("channel", channel);
         v("title", title);

@@ -51,7 +51,8 @@ const NotificationsSettings& Settings() {
         state.settings = DevSettings::Read<NotificationsSettings>("notifications");
         if (state.settings.permission != "allowed" && state.settings.permission != "denied") {
             Log::Error("[Notifications] dev_settings.json notifications.permission \"" +
-                       state.settings.permission + "\" is neither \"allowed\" nor \"denied\"; allowed is used");
+                       state.settings.permission +
+                       "\" is neither \"allowed\" nor \"denied\"; allowed is used");
             state.settings.permission = "allowed";
         }
     }
@@ -141,11 +142,17 @@ void LocalNotificationsSdk::Tick() {
     State().answers.Tick();
 }
 
-std::size_t LocalNotificationsSdk::PendingAnswers() { return State().answers.Pending(); }
+std::size_t LocalNotificationsSdk::PendingAnswers() {
+    return State().answers.Pending();
+}
 
-std::vector<LocalNotification> LocalNotificationsSdk::ScheduledNotifications() { return State().record.scheduled; }
+std::vector<LocalNotification> LocalNotificationsSdk::ScheduledNotifications() {
+    return State().record.scheduled;
+}
 
-std::vector<LocalNotification> LocalNotificationsSdk::DeliveredNotifications() { return State().record.delivered; }
+std::vector<LocalNotification> LocalNotificationsSdk::DeliveredNotifications() {
+    return State().record.delivered;
+}
 
 std::optional<NotificationChannel> LocalNotificationsSdk::Channel(std::string_view id) {
     for (const auto& channel : State().record.channels) {
@@ -156,9 +163,13 @@ std::optional<NotificationChannel> LocalNotificationsSdk::Channel(std::string_vi
     return std::nullopt;
 }
 
-CallbackList<const LocalNotification&>& LocalNotificationsSdk::OnScheduled() { return State().onScheduled; }
+CallbackList<const LocalNotification&>& LocalNotificationsSdk::OnScheduled() {
+    return State().onScheduled;
+}
 
-CallbackList<int>& LocalNotificationsSdk::OnCancelled() { return State().onCancelled; }
+CallbackList<int>& LocalNotificationsSdk::OnCancelled() {
+    return State().onCancelled;
+}
 
 std::optional<OpenedNotification> LocalNotificationsSdk::ReadOpened(const Json& section) {
     if (!section.is_object()) {
@@ -239,8 +250,9 @@ bool LocalNotificationsSdk::Schedule(const LocalNotification& notification) {
         return false;
     }
     if (!HasChannel(notification.channel)) {
-        Log::Error("[Notifications] notification " + std::to_string(notification.id) + " names the channel \"" +
-                   notification.channel + "\", which is not registered; it is dropped");
+        Log::Error("[Notifications] notification " + std::to_string(notification.id) +
+                   " names the channel \"" + notification.channel +
+                   "\", which is not registered; it is dropped");
         return false;
     }
     if (notification.repeatSeconds < 0) {

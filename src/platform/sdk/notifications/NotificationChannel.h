@@ -10,12 +10,11 @@ struct NotificationChannel {
     std::string id;
     std::string name;
     std::string description;
-    int importance = 3;          // 1 (min) to 4 (high); 2 is "low": no sound
-    bool canBypassDnd = false;   // may sound while the device is on do-not-disturb
+    int importance = 3;        // 1 (min) to 4 (high); 2 is "low": no sound
+    bool canBypassDnd = false; // may sound while the device is on do-not-disturb
     bool enableVibration = true;
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("id", id);
         v("name", name);
         v("description", description);

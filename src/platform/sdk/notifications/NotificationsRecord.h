@@ -15,8 +15,7 @@ struct NotificationsRecord {
     std::vector<LocalNotification> scheduled; // by id
     std::vector<LocalNotification> delivered; // in the shade, oldest first
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("permission", permission);
         v("channels", channels);
         v("scheduled", scheduled);

@@ -12,11 +12,10 @@ namespace stopgo::platform {
 // LocalNotificationsSdk::ReadOpened, so a half-right entry opens nothing.
 struct NotificationsSettings {
     std::string permission = "allowed";
-    int latencyFrames = 1; // every answer comes this many frames after the call (at least 1)
+    int latencyFrames = 1;  // every answer comes this many frames after the call (at least 1)
     bool failQuery = false; // the query for the opening notification fails
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("permission", permission);
         v("latencyFrames", latencyFrames);
         v("failQuery", failQuery);

@@ -12,7 +12,9 @@ DailyChestTooltip::DailyChestTooltip(platform::GameObject& skinView, platform::G
                                      platform::Text& coinsText)
     : _skinView(&skinView), _coinsView(&coinsView), _coinsText(&coinsText) {}
 
-bool DailyChestTooltip::IsShown() const { return GetGameObject().ActiveSelf(); }
+bool DailyChestTooltip::IsShown() const {
+    return GetGameObject().ActiveSelf();
+}
 
 void DailyChestTooltip::SetSkin(bool shown) {
     if (auto* view = _skinView.Get()) {
@@ -29,11 +31,17 @@ void DailyChestTooltip::SetCoins(int coins) {
     }
 }
 
-void DailyChestTooltip::Toggle() { GetGameObject().SetActive(!IsShown()); }
+void DailyChestTooltip::Toggle() {
+    GetGameObject().SetActive(!IsShown());
+}
 
-void DailyChestTooltip::Hide() { GetGameObject().SetActive(false); }
+void DailyChestTooltip::Hide() {
+    GetGameObject().SetActive(false);
+}
 
-void DailyChestTooltip::OnEnable() { StartRoutine(HideOnNextTouch(this)); }
+void DailyChestTooltip::OnEnable() {
+    StartRoutine(HideOnNextTouch(this));
+}
 
 platform::Routine DailyChestTooltip::HideOnNextTouch(DailyChestTooltip* self) {
     // The touch that opened the bubble is still down in this frame.

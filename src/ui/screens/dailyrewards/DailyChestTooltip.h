@@ -15,7 +15,8 @@ namespace stopgo::ui {
 // that opened it closes it.
 class DailyChestTooltip final : public platform::Component {
 public:
-    DailyChestTooltip(platform::GameObject& skinView, platform::GameObject& coinsView, platform::Text& coinsText);
+    DailyChestTooltip(platform::GameObject& skinView, platform::GameObject& coinsView,
+                      platform::Text& coinsText);
 
     bool IsShown() const;
     void SetSkin(bool shown);

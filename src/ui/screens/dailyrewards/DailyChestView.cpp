@@ -14,7 +14,9 @@ void DailyChestView::Awake() {
     }
 }
 
-void DailyChestView::SetActive(bool active) { GetGameObject().SetActive(active); }
+void DailyChestView::SetActive(bool active) {
+    GetGameObject().SetActive(active);
+}
 
 void DailyChestView::SetSkin(bool shown) {
     if (auto* tooltip = _tooltip.Get()) {

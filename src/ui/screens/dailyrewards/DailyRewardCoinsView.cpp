@@ -9,7 +9,9 @@ namespace stopgo::ui {
 DailyRewardCoinsView::DailyRewardCoinsView(platform::Text& amountText, platform::GameObject& rays)
     : _amountText(&amountText), _rays(&rays) {}
 
-void DailyRewardCoinsView::SetActive(bool active) { GetGameObject().SetActive(active); }
+void DailyRewardCoinsView::SetActive(bool active) {
+    GetGameObject().SetActive(active);
+}
 
 void DailyRewardCoinsView::SetAmount(int amount) {
     if (auto* text = _amountText.Get()) {

@@ -42,9 +42,13 @@ DailyRewardItem::DailyRewardItem(const Parts& parts)
       _coinsView(parts.coinsView), _skinView(parts.skinView), _chestView(parts.chestView),
       _dayText(parts.dayText) {}
 
-void DailyRewardItem::Construct(features::DailyRewardsService& rewardsService) { _rewardsService = &rewardsService; }
+void DailyRewardItem::Construct(features::DailyRewardsService& rewardsService) {
+    _rewardsService = &rewardsService;
+}
 
-void DailyRewardItem::InjectDependencies(di::Scope& scope) { scope.Inject(this, &DailyRewardItem::Construct); }
+void DailyRewardItem::InjectDependencies(di::Scope& scope) {
+    scope.Inject(this, &DailyRewardItem::Construct);
+}
 
 void DailyRewardItem::Init(const frame::DailyRewardConfig& config) {
     _rewardConfig = config;

@@ -6,7 +6,9 @@ namespace stopgo::ui {
 
 DailyRewardSkinView::DailyRewardSkinView(platform::GameObject& rays) : _rays(&rays) {}
 
-void DailyRewardSkinView::SetActive(bool active) { GetGameObject().SetActive(active); }
+void DailyRewardSkinView::SetActive(bool active) {
+    GetGameObject().SetActive(active);
+}
 
 void DailyRewardSkinView::SetRays(bool on) {
     if (auto* rays = _rays.Get()) {

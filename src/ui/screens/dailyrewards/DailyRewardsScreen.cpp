@@ -52,7 +52,9 @@ void DailyRewardsScreen::Construct(features::DailyRewardsService& rewardsService
     _coinsFlightAnimator = &coinsFlightAnimator;
 }
 
-void DailyRewardsScreen::InjectDependencies(di::Scope& scope) { scope.Inject(this, &DailyRewardsScreen::Construct); }
+void DailyRewardsScreen::InjectDependencies(di::Scope& scope) {
+    scope.Inject(this, &DailyRewardsScreen::Construct);
+}
 
 void DailyRewardsScreen::Awake() {
     const auto on = [this](const Ref<Button>& button, void (DailyRewardsScreen::*handler)()) {
@@ -176,8 +178,8 @@ void DailyRewardsScreen::PlayShowAnimation() {
                                   .SetTarget(item->GetGameObject()));
         }
     }
-    for (const auto* button : {&_claimButton, &_claimDoubleButton, &_claimBonusButton, &_claimOneMoreRewardButton,
-                               &_noThanksButton}) {
+    for (const auto* button : {&_claimButton, &_claimDoubleButton, &_claimBonusButton,
+                               &_claimOneMoreRewardButton, &_noThanksButton}) {
         PopIn(button->Get(), _fadeInDuration + _scaleDuration);
     }
 }
@@ -203,7 +205,9 @@ DailyRewardItem* DailyRewardsScreen::FirstCardIn(int state) const {
     return nullptr;
 }
 
-void DailyRewardsScreen::Claim() { ClaimNow(false, 0); }
+void DailyRewardsScreen::Claim() {
+    ClaimNow(false, 0);
+}
 
 void DailyRewardsScreen::ClaimNow(bool doubled, int bonus) {
     if (!_rewardsService) {

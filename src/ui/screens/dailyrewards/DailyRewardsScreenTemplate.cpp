@@ -50,7 +50,8 @@ DailyRewardCoinsView& CoinsPart(Transform& parent, glm::vec2 at, float iconSize)
     auto& part = UiKit::Box(parent, "Coins", at, {iconSize * 2.2f, iconSize * 1.6f});
     GameObject& rays = Rays(part.GetTransform(), iconSize * 1.6f);
     UiKit::CoinIcon(part.GetTransform(), "Coin", {0.f, iconSize * 0.15f}, iconSize);
-    auto& amount = UiKit::Box(part.GetTransform(), "Amount", {0.f, -iconSize * 0.62f}, {iconSize * 2.2f, 60.f});
+    auto& amount =
+        UiKit::Box(part.GetTransform(), "Amount", {0.f, -iconSize * 0.62f}, {iconSize * 2.2f, 60.f});
     Text& text = UiKit::ShadowLabel(amount.GetTransform(), "Text", "0", 50.f, UiPalette::kGold);
     return part.GetGameObject().AddComponent<DailyRewardCoinsView>(text, rays);
 }
@@ -58,8 +59,10 @@ DailyRewardCoinsView& CoinsPart(Transform& parent, glm::vec2 at, float iconSize)
 DailyRewardSkinView& SkinPart(Transform& parent, glm::vec2 at, float size) {
     auto& part = UiKit::Box(parent, "Skin", at, glm::vec2(size * 1.5f));
     GameObject& rays = Rays(part.GetTransform(), size * 1.5f);
-    UiKit::Icon(part.GetTransform(), "Back", "Circle", {0.f, 0.f}, glm::vec2(size), kPurple).SetRaycastTarget(false);
-    UiKit::Icon(part.GetTransform(), "Shirt", "Icon/Shirt", {0.f, 0.f}, glm::vec2(size * 0.7f), UiPalette::kWhite)
+    UiKit::Icon(part.GetTransform(), "Back", "Circle", {0.f, 0.f}, glm::vec2(size), kPurple)
+        .SetRaycastTarget(false);
+    UiKit::Icon(part.GetTransform(), "Shirt", "Icon/Shirt", {0.f, 0.f}, glm::vec2(size * 0.7f),
+                UiPalette::kWhite)
         .SetRaycastTarget(false);
     auto& tag = UiKit::Box(part.GetTransform(), "Tag", {0.f, -size * 0.62f}, {size * 1.4f, 50.f});
     UiKit::Label(tag.GetTransform(), "Text", "NEW SKIN", 38.f, kPurple);
@@ -75,7 +78,8 @@ DailyChestTooltip& Tooltip(Transform& parent, float chestSize) {
     UiKit::CoinIcon(coins.GetTransform(), "Coin", {-50.f, 0.f}, 60.f);
     auto& amount = UiKit::Box(coins.GetTransform(), "Amount", {35.f, 0.f}, {110.f, 60.f});
     Text& text = UiKit::Label(amount.GetTransform(), "Text", "0", 40.f, UiPalette::kInk);
-    return tip.GetGameObject().AddComponent<DailyChestTooltip>(skin.GetGameObject(), coins.GetGameObject(), text);
+    return tip.GetGameObject().AddComponent<DailyChestTooltip>(skin.GetGameObject(), coins.GetGameObject(),
+                                                               text);
 }
 
 DailyChestView& ChestPart(Transform& parent, glm::vec2 at, float size) {
@@ -94,7 +98,9 @@ DailyChestView& ChestPart(Transform& parent, glm::vec2 at, float size) {
     return part.GetGameObject().AddComponent<DailyChestView>(tooltip, rays);
 }
 
-GameObject& StateObject(Transform& parent, std::string name) { return UiKit::Fill(parent, std::move(name)).GetGameObject(); }
+GameObject& StateObject(Transform& parent, std::string name) {
+    return UiKit::Fill(parent, std::move(name)).GetGameObject();
+}
 
 // One day. Every card has every reward part; the card shows those its day gives.
 DailyRewardItem& Card(Transform& parent, int index, glm::vec2 at, glm::vec2 size) {
@@ -110,12 +116,14 @@ DailyRewardItem& Card(Transform& parent, int index, glm::vec2 at, glm::vec2 size
 
     // The card's rim and, a little higher, its white face, which greys once the day is claimed.
     UiKit::Panel(card, UiPalette::kCardShade, UiPalette::kCardRadius * 0.5f).SetRaycastTarget(false);
-    auto& faceRect = UiKit::Rect(card.GetTransform(), "Face", glm::vec2(0.f), glm::vec2(1.f), {0.f, 7.f}, {0.f, -14.f});
+    auto& faceRect =
+        UiKit::Rect(card.GetTransform(), "Face", glm::vec2(0.f), glm::vec2(1.f), {0.f, 7.f}, {0.f, -14.f});
     Image& face = UiKit::Panel(faceRect, UiPalette::kCard, UiPalette::kCardRadius * 0.5f);
     face.SetRaycastTarget(false);
     parts.claimedFadeElements.push_back(&face);
 
-    auto& header = UiKit::Rect(card.GetTransform(), "Header", {0.f, 1.f}, {1.f, 1.f}, {0.f, -36.f}, {-24.f, 60.f});
+    auto& header =
+        UiKit::Rect(card.GetTransform(), "Header", {0.f, 1.f}, {1.f, 1.f}, {0.f, -36.f}, {-24.f, 60.f});
     UiKit::Panel(header, UiPalette::kBar, 26.f).SetRaycastTarget(false);
     parts.dayText = &UiKit::Label(header.GetTransform(), "DayText", "DAY 1", 38.f, UiPalette::kWhite);
 
@@ -132,22 +140,25 @@ DailyRewardItem& Card(Transform& parent, int index, glm::vec2 at, glm::vec2 size
 
     // Locked: a small padlock in the corner.
     GameObject& locked = StateObject(card.GetTransform(), "Locked");
-    auto& lockHolder = UiKit::Box(locked.GetTransform(), "Lock", {size.x * 0.5f - 42.f, -size.y * 0.5f + 42.f},
-                                  glm::vec2(64.f));
+    auto& lockHolder = UiKit::Box(locked.GetTransform(), "Lock",
+                                  {size.x * 0.5f - 42.f, -size.y * 0.5f + 42.f}, glm::vec2(64.f));
     UiKit::Icon(lockHolder.GetTransform(), "Back", "Circle", {0.f, 0.f}, glm::vec2(64.f), UiPalette::kGrey);
-    UiKit::Icon(lockHolder.GetTransform(), "Icon", "Icon/Lock", {0.f, 0.f}, glm::vec2(40.f), UiPalette::kWhite);
+    UiKit::Icon(lockHolder.GetTransform(), "Icon", "Icon/Lock", {0.f, 0.f}, glm::vec2(40.f),
+                UiPalette::kWhite);
     parts.nonActiveElements.push_back(&locked);
 
     // The one-more day: a ribbon saying it can be taken now.
     GameObject& next = StateObject(card.GetTransform(), "Next");
-    auto& nextTag = UiKit::Box(next.GetTransform(), "Tag", {0.f, -size.y * 0.5f + 8.f}, {wide ? 360.f : 250.f, 64.f});
+    auto& nextTag =
+        UiKit::Box(next.GetTransform(), "Tag", {0.f, -size.y * 0.5f + 8.f}, {wide ? 360.f : 250.f, 64.f});
     ScreenKit::Ribbon(nextTag.GetTransform(), "Plate", "+1 DAY", {0.f, 0.f}, {wide ? 360.f : 250.f, 64.f},
                       UiPalette::kGreen, UiPalette::kGreenLip);
     parts.nextElements.push_back(&next);
 
     // Claimed: a big check over the greyed card.
     GameObject& claimed = StateObject(card.GetTransform(), "Claimed");
-    UiKit::Icon(claimed.GetTransform(), "Back", "Circle", {0.f, rewardY}, glm::vec2(130.f), UiPalette::kGreen);
+    UiKit::Icon(claimed.GetTransform(), "Back", "Circle", {0.f, rewardY}, glm::vec2(130.f),
+                UiPalette::kGreen);
     UiKit::Icon(claimed.GetTransform(), "Check", "Check", {0.f, rewardY}, glm::vec2(90.f), UiPalette::kWhite);
     parts.claimedElements.push_back(&claimed);
 
@@ -156,7 +167,8 @@ DailyRewardItem& Card(Transform& parent, int index, glm::vec2 at, glm::vec2 size
 
 Button& AdButton(Transform& parent, std::string name, std::string_view label, glm::vec2 at, glm::vec2 size,
                  glm::vec4 face, glm::vec4 lip) {
-    Button& button = ScreenKit::LabelledIconButton(parent, std::move(name), label, "Icon/Play", at, size, face, lip);
+    Button& button =
+        ScreenKit::LabelledIconButton(parent, std::move(name), label, "Icon/Play", at, size, face, lip);
     ScreenKit::SetButtonLabelSize(button, 56.f);
     return button;
 }
@@ -179,7 +191,8 @@ void DailyRewardsScreenTemplate::Build(GameObject& root) {
     for (int i = 0; i < kCards; ++i) {
         const bool last = i == kCards - 1;
         const glm::vec2 at = last ? glm::vec2(0.f, -380.f)
-                                  : glm::vec2(static_cast<float>(i % 3 - 1) * 320.f, 330.f - static_cast<float>(i / 3) * 350.f);
+                                  : glm::vec2(static_cast<float>(i % 3 - 1) * 320.f,
+                                              330.f - static_cast<float>(i / 3) * 350.f);
         parts.rewardItems.push_back(&Card(cards.GetTransform(), i, at, last ? kWideCard : kCard));
     }
 
@@ -193,8 +206,9 @@ void DailyRewardsScreenTemplate::Build(GameObject& root) {
                                        {440.f, 170.f}, UiPalette::kGreen, UiPalette::kGreenLip);
     auto& oneMore = UiKit::Box(buttons.GetTransform(), "OneMore", {0.f, 90.f}, {720.f, 180.f});
     oneMore.GetGameObject().AddComponent<PulseOnEnable>(1.035f, 0.7f);
-    parts.claimOneMoreRewardButton = &AdButton(oneMore.GetTransform(), "ClaimOneMoreRewardButton", "ONE MORE DAY",
-                                               {0.f, 0.f}, {720.f, 170.f}, kPurple, kPurpleLip);
+    parts.claimOneMoreRewardButton =
+        &AdButton(oneMore.GetTransform(), "ClaimOneMoreRewardButton", "ONE MORE DAY", {0.f, 0.f},
+                  {720.f, 170.f}, kPurple, kPurpleLip);
 
     auto& noThanks = UiKit::Box(buttons.GetTransform(), "NoThanksButton", {0.f, -110.f}, {520.f, 110.f});
     UiKit::Panel(noThanks, glm::vec4(0.f)); // the whole line takes the touch
