@@ -2,10 +2,8 @@
 
 #include "features/characters/CharacterService.h"
 #include "features/dailyrewards/DailyRewardsNotificationService.h"
-#include "features/dailyrewards/DailyRewardsPromptFlow.h"
 #include "features/dailyrewards/DailyRewardsService.h"
 #include "frame/notifications/LocalNotificationService.h"
-#include "frame/services/IUIService.h"
 #include "frame/staticdata/IStaticDataService.h"
 #include "platform/di/Scope.h"
 
@@ -28,14 +26,6 @@ void DailyRewardsInstaller::RegisterGameSceneServices(Scope& gameScope) {
                 s.Resolve<DailyRewardsService>(), s.Resolve<frame::LocalNotificationService>());
         })
         .As<frame::IDailyRewardsNotificationService>();
-    if (!gameScope.IsRegistered<frame::IPromptFlowService>()) {
-        gameScope
-            .Register<DailyRewardsPromptFlow>([](Scope& s) {
-                return std::make_unique<DailyRewardsPromptFlow>(s.Resolve<DailyRewardsService>(),
-                                                                s.Resolve<frame::IUIService>());
-            })
-            .As<frame::IPromptFlowService>();
-    }
 }
 
 } // namespace stopgo::features

@@ -6,8 +6,7 @@ class Scope;
 
 namespace stopgo::features {
 
-// The daily-rewards calendar, its reminder and, until the lobby has its full series of offers, the
-// offer of the daily-rewards screen when the lobby opens.
+// The daily-rewards calendar and its reminder (the lobby's prompt series offers the screen).
 class DailyRewardsInstaller {
 public:
     static void RegisterGameSceneServices(platform::di::Scope& gameScope);

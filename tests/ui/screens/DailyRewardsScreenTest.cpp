@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace stopgo;
 using features::DailyRewardClaimResult;
@@ -139,7 +140,7 @@ TEST_F(DailyRewardsTest, TheButtonsFollowTheDayAndWhatIsLeftToClaim) {
     }
 }
 
-TEST_F(DailyRewardsTest, TheLobbyOffersTheScreenOnceAndItsClaimPaysWithOneFlight) {
+TEST_F(DailyRewardsTest, TheLobbyOffersTheDaysRewardAndItsDoubledClaimPaysWithOneFlight) {
     GameValues::SetCurrentLevel(1);
     game.Manager().LoadNextNormalLevel();
     ASSERT_TRUE(
@@ -161,11 +162,28 @@ TEST_F(DailyRewardsTest, TheLobbyOffersTheScreenOnceAndItsClaimPaysWithOneFlight
     ASSERT_TRUE(game.Tap("DailyRewardsScreen/NoThanksButton"));
     EXPECT_EQ(game.CurrentScreen(), EScreenType::LobbyScreen);
 
-    Progress().LastClaimTime = 0; // claimable again: still not offered a second time
     game.Manager().LoadNextNormalLevel();
     ASSERT_TRUE(game.RunToLobby());
     game.Step(30);
-    EXPECT_EQ(game.CurrentScreen(), EScreenType::LobbyScreen) << "offered once";
+    EXPECT_EQ(game.CurrentScreen(), EScreenType::LobbyScreen) << "today's reward is taken";
+}
+
+TEST_F(DailyRewardsTest, TheDailyRewardComesFirstInTheLobbysSeriesAndTheNextOfferFollowsWhenItIsLeft) {
+    std::vector<types::EPopupType> popups;
+    auto watch = game.Ui().OnPopupShowed().Add([&](types::EPopupType type) { popups.push_back(type); });
+    GameValues::SetUnlockedBonusLevelsCount(1);
+    GameValues::SetShowNewBonusLevel(true);
+    GameValues::SetCurrentLevel(1);
+    game.Manager().LoadNextNormalLevel();
+    ASSERT_TRUE(
+        game.Game().RunUntil([&] { return game.CurrentScreen() == EScreenType::DailyRewardsScreen; }, 300));
+    EXPECT_TRUE(popups.empty());
+    game.StepSeconds(1.5f);
+    ASSERT_TRUE(game.Tap("DailyRewardsScreen/ClaimButton"));
+    game.StepSeconds(0.5f);
+    ASSERT_TRUE(game.Tap("DailyRewardsScreen/NoThanksButton"));
+    EXPECT_EQ(game.CurrentScreen(), EScreenType::LobbyScreen);
+    EXPECT_EQ(popups, std::vector{types::EPopupType::BonusLevelPopup});
 }
 
 TEST_F(DailyRewardsTest, AChestDayWithNoCommonSkinLeftPaysTheFallback) {
