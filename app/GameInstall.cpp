@@ -3,6 +3,7 @@
 #include "frame/composition/GameComposition.h"
 #include "features/achievements/AchievementsInstaller.h"
 #include "features/characters/CharactersInstaller.h"
+#include "features/dailyrewards/DailyRewardsInstaller.h"
 #include "features/prompts/PromptsInstaller.h"
 #include "features/speciallevels/SpecialLevelsInstaller.h"
 #include "gameplay/composition/GameplayInstaller.h"
@@ -36,6 +37,7 @@ frame::GameComposition::LayerHooks GameLayers() {
         features::AchievementsInstaller::RegisterGameSceneServices(game);
         features::SpecialLevelsInstaller::RegisterGameSceneServices(game);
         features::PromptsInstaller::RegisterGameSceneServices(game);
+        features::DailyRewardsInstaller::RegisterGameSceneServices(game);
         gameplay::GameplayInstaller::RegisterGameSceneServices(game);
     };
     hooks.buildGameScene = [](platform::Scene& scene) {

@@ -9,6 +9,7 @@
 #include "app/scenes/UiTestScene.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/backend/sdl_gl/SdlGlBackend.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
@@ -20,6 +21,7 @@
 #include "platform/sdk/dev/DevSettings.h"
 #include "platform/sdk/games/GamesPlatformSdk.h"
 #include "platform/sdk/identity/AppIdProvider.h"
+#include "platform/sdk/notifications/LocalNotificationsSdk.h"
 #include "ui/service/UIService.h"
 
 #include <algorithm>
@@ -197,6 +199,13 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
         [](types::EScreenType type) { Status("screen: " + std::string(types::NameOf(type))); });
     auto popupLines = ui::UIService::PopupShown().Add(
         [](types::EPopupType type) { Status("popup: " + std::string(types::NameOf(type))); });
+    auto scheduledLines =
+        platform::LocalNotificationsSdk::OnScheduled().Add([](const platform::LocalNotification& n) {
+            Status("notification: " + n.channel + " " + std::to_string(n.id) + " at " +
+                   platform::Clock::FormatLocal(n.fireTime));
+        });
+    auto cancelLines = platform::LocalNotificationsSdk::OnCancelled().Add(
+        [](int id) { Status("notification: cancel " + std::to_string(id)); });
     std::optional<Autoplayer> autoplayer;
     if (options.autoplay && game) {
         autoplayer.emplace(options.levels, [](const std::string& line) { Status(line); });
@@ -302,10 +311,14 @@ int GameRunner::Run(const RunnerOptions& options) {
             : options.dataDir;
     platform::Prefs::Open(dataDir);
     platform::DevSettings::Load(dataDir);
+    if (options.now) {
+        platform::Clock::StartAt(*options.now);
+    }
     platform::GamesPlatformSdk::Open(dataDir);
     platform::AnalyticsEventSink::Open(dataDir);
     platform::AnalyticsSdk::Open(dataDir);
     platform::AppIdProvider::Open(dataDir);
+    platform::LocalNotificationsSdk::Open(dataDir);
 
     int level = 0;
     int coins = 0;

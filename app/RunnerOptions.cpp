@@ -1,5 +1,7 @@
 #include "app/RunnerOptions.h"
 
+#include "platform/core/Clock.h"
+
 #include <charconv>
 
 namespace stopgo::app {
@@ -90,6 +92,16 @@ std::optional<RunnerOptions> RunnerOptions::Parse(std::span<const std::string_vi
                 return std::nullopt;
             }
             options.seed = seed;
+        } else if (flag == "--now") {
+            auto text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            options.now = platform::Clock::ParseLocal(*text);
+            if (!options.now) {
+                error = "--now needs a local time yyyy-MM-ddTHH:mm[:ss], not '" + std::string(*text) + "'";
+                return std::nullopt;
+            }
         } else if (flag == "--scene") {
             auto text = value();
             if (!text) {
@@ -131,6 +143,7 @@ std::string_view RunnerOptions::Usage() {
            "  --screenshot FILE  write the last drawn frame to FILE as PNG (needs a window)\n"
            "  --script FILE      replay the file's lines '<frame> press|release|play', '<frame> tap\n"
            "                     <ui path>' and '<frame> screenshot <file>' on those frames\n"
+           "  --now TIME         start the game's clock at local TIME (yyyy-MM-ddTHH:mm[:ss])\n"
            "  --scene NAME       run a developer scene instead of the game (render-test, ui-test)\n"
            "  --stats            print frames per second, draw calls and triangles each second\n"
            "  --autoplay         play levels automatically after start-up, then stop\n"

@@ -24,6 +24,7 @@ struct RunnerOptions {
     bool stats = false;                 // print frames per second, draw calls and triangles each second
     bool autoplay = false;              // the autoplayer plays levels after start-up, then the run ends
     int levels = 5;                     // how many levels the autoplayer plays (> 0)
+    std::optional<std::int64_t> now; // the game clock's local start (Unix seconds); unset: the system clock
     bool help = false;
 
     // Reads the arguments after the program name. nullopt, with a one-line reason in error, for an

@@ -1,4 +1,5 @@
 #include "app/RunnerOptions.h"
+#include "platform/core/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ TEST(RunnerOptions, NoFlagsMeansAWindowedRunWithDefaults) {
 TEST(RunnerOptions, ReadsEveryFlagWithSeparateOrInlineValues) {
     auto options = Parse({"--headless", "--frames", "120", "--seed=18446744073709551615", "--data-dir",
                           "/tmp/d", "--fixed-step", "--screenshot=shot.png", "--verbose", "--script",
-                          "run.txt", "--scene=ui-test"});
+                          "run.txt", "--scene=ui-test", "--now=2027-01-04T10:00"});
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->frames, 120);
@@ -37,6 +38,7 @@ TEST(RunnerOptions, ReadsEveryFlagWithSeparateOrInlineValues) {
     EXPECT_EQ(options->script, "run.txt");
     EXPECT_EQ(options->scene, "ui-test");
     EXPECT_TRUE(options->verbose);
+    EXPECT_EQ(options->now, stopgo::platform::Clock::ParseLocal("2027-01-04T10:00"));
     EXPECT_FALSE(options->help);
     EXPECT_TRUE(Parse({"-h"})->help);
 }
@@ -58,6 +60,7 @@ TEST(RunnerOptions, RefusesBadInputWithAReason) {
         {{"--screenshot"}, "needs a value"},
         {{"--script="}, "--script needs a path"},
         {{"--headless=yes"}, "takes no value"},
+        {{"--now", "2027-02-30T10:00"}, "--now needs a local time"},
         {{"--window"}, "unknown option '--window'"},
         {{"120"}, "unknown option '120'"},
     };

@@ -6,7 +6,7 @@
 #include "frame/connectivity/TimeService.h"
 #include "frame/composition/GameLifetimeScope.h"
 #include "frame/hub/Hub.h"
-#include "frame/notifications/ILocalNotificationService.h"
+#include "frame/notifications/LocalNotificationService.h"
 #include "frame/platformservices/NullAchievementsService.h"
 #include "frame/platformservices/NullAuthService.h"
 #include "frame/platformservices/NullCloudSaveService.h"
@@ -51,6 +51,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/notifications/LocalNotificationsSdk.h"
 #include "toolkit/render/MaterialBlockLookup.h"
 #include "toolkit/update/UpdateManager.h"
 
@@ -138,7 +139,10 @@ void GameComposition::RegisterRootServices() {
     }
     RegisterStandIn<InitOnlyStandIn<IAnalyticsService>, IAnalyticsService>(root);
     RegisterAs<StandInAdsService, IAdsService>(root);
-    RegisterAs<InitOnlyStandIn<ILocalNotificationService>, ILocalNotificationService>(root);
+    root.Register<LocalNotificationService>([](Scope&) {
+            return std::make_unique<LocalNotificationService>(platform::LocalNotificationsSdk::Instance());
+        })
+        .As<ILocalNotificationService>();
     // The consent package and the SDKs live outside the container in the game; here they are services.
     RegisterAs<StandInUserConsentManager, IUserConsentManager>(root);
     RegisterAs<StandInAdMediationConsent, IAdMediationConsent>(root);

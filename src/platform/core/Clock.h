@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <ctime>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace stopgo::platform {
 
-// Wall-clock time for the calendar features. Game code asks here, never the system, so tests and the
-// debug options can set "now". Times are Unix seconds; local time follows the process time zone.
+// Wall-clock time for the calendar features. Game code asks here, never the system, so tests, the
+// `--now` flag, the developer settings and the debug options can set "now". Times are Unix seconds;
+// local time follows the process time zone (TZ).
 class Clock {
 public:
     static std::int64_t UtcNowSeconds();
@@ -19,8 +22,19 @@ public:
 
     // Pins "now" (tests, debug options); nullopt returns to the system clock.
     static void SetOverride(std::optional<std::int64_t> unixSeconds);
+    // Starts "now" at unixSeconds and lets it run on with the frame clock (real time since start-up,
+    // which headless runs simulate), so a run started at a given time stays reproducible.
+    static void StartAt(std::int64_t unixSeconds);
     // Moves "now" by seconds relative to the system clock or the override.
     static void AddOffset(std::int64_t seconds);
+    // The developer settings' move of "now"; each call replaces the previous one (not added to it).
+    static void SetSettingsOffset(std::int64_t seconds);
+
+    // "yyyy-MM-ddTHH:mm" or "yyyy-MM-ddTHH:mm:ss" read as local time; nullopt for any other form, a
+    // field out of range or a local time that does not exist (a day that is not in its month).
+    static std::optional<std::int64_t> ParseLocal(std::string_view text);
+    // The local time of unixSeconds as "yyyy-MM-ddTHH:mm:ss".
+    static std::string FormatLocal(std::int64_t unixSeconds);
 };
 
 } // namespace stopgo::platform

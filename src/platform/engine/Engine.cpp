@@ -13,8 +13,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/analytics/AnalyticsSdk.h"
 #include "platform/sdk/attribution/AttributionSdk.h"
+#include "platform/sdk/dev/DevClock.h"
 #include "platform/sdk/games/GamesPlatformSdk.h"
 #include "platform/sdk/identity/AppIdProvider.h"
+#include "platform/sdk/notifications/LocalNotificationsSdk.h"
 #include "platform/sdk/social/SocialSdk.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
@@ -68,6 +70,8 @@ void Engine::Step(float unscaledStep, float realStep) {
     AnalyticsSdk::Tick();
     SocialSdk::Tick();
     AttributionSdk::Tick();
+    DevClock::Tick();
+    LocalNotificationsSdk::Tick();
     RunHooks(EnginePhase::Input);
 
     _fixedAccumulator += Time::DeltaTime();

@@ -3,6 +3,7 @@
 #include "platform/scene/Templates.h"
 #include "ui/composition/UITemplates.h"
 #include "ui/screens/complete/LevelCompleteScreenTemplate.h"
+#include "ui/screens/dailyrewards/DailyRewardsScreenTemplate.h"
 #include "ui/screens/failed/LevelFailedScreenTemplate.h"
 #include "ui/screens/ingame/InGameScreenTemplate.h"
 #include "ui/screens/ingame/PopupTextTemplate.h"
@@ -24,6 +25,8 @@ void ScreenTemplates::RegisterAll() {
                         LevelFailedScreenTemplate::Build);
     Templates::Register(UITemplates::ScreenId(EScreenType::SpecialLevelsScreen),
                         SpecialLevelsScreenTemplate::Build);
+    Templates::Register(UITemplates::ScreenId(EScreenType::DailyRewardsScreen),
+                        DailyRewardsScreenTemplate::Build);
     Templates::Register(kPopupText, PopupTextTemplate::Build);
 }
 

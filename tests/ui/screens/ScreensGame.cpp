@@ -2,6 +2,7 @@
 
 #include "app/GameInstall.h"
 #include "frame/hub/Hub.h"
+#include "frame/records/DailyRewardsProgressData.h"
 #include "frame/remoteconfig/IRemoteConfigBackend.h"
 #include "frame/remoteconfig/RemoteConfigProvider.h"
 #include "frame/services/IAdsService.h"
@@ -10,6 +11,7 @@
 #include "frame/state/GameValues.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/flow/GameStateMachine.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/di/Scope.h"
 #include "platform/scene/Scene.h"
@@ -109,6 +111,8 @@ void ScreensGame::SetRemoteValues(const std::map<std::string, std::string, std::
 
 bool ScreensGame::LoadLevel(int levelIndex) {
     frame::Data::GameValues::SetCurrentLevel(levelIndex);
+    // Today's daily reward counts as taken, so the lobby opens without offering it.
+    frame::Data::GameValues::DailyRewardsProgressData().LastClaimTime = platform::Clock::UtcNowSeconds();
     Manager().LoadNextNormalLevel();
     // One frame more, so the event system has hit-tested the lobby as it is now.
     const bool inLobby = RunToLobby();

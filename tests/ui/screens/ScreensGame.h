@@ -47,7 +47,8 @@ public:
 
     // Activates the activated remote values (as the remote-configuration fetch does, once per run).
     void SetRemoteValues(const std::map<std::string, std::string, std::less<>>& values);
-    // Loads the normal level of that 0-based index and runs back to its lobby, ready for a touch.
+    // Loads the normal level of that 0-based index and runs back to its lobby, ready for a touch
+    // (today's daily reward counts as taken, so it is not offered over the lobby).
     bool LoadLevel(int levelIndex);
     // Taps the element at path with a real touch (press, then release a frame later).
     bool Tap(std::string_view path) { return _game.TapPath(path); }
