@@ -1,5 +1,6 @@
 #include "app/GameInstall.h"
 
+#include "consent/ConsentInstaller.h"
 #include "frame/composition/GameComposition.h"
 #include "features/achievements/AchievementsInstaller.h"
 #include "features/characters/CharactersInstaller.h"
@@ -30,6 +31,7 @@ frame::GameComposition::LayerHooks GameLayers() {
         integration::GamesPlatformServices::Register(root);
     };
     hooks.registerSdkServices = [](platform::di::Scope& root) { integration::SdkServices::Register(root); };
+    hooks.registerConsent = [](platform::di::Scope& root) { consent::ConsentInstaller::Register(root); };
     hooks.registerGameServices = [](platform::di::Scope& game) {
         // The UI roots, factories and UIService come first in the game scope.
         ui::UIComposition::ConfigureGameScope(game);

@@ -7,6 +7,9 @@
 #include "app/autoplay/ScriptRunner.h"
 #include "app/scenes/RenderTestScene.h"
 #include "app/scenes/UiTestScene.h"
+#include "consent/AnalyticsConsentBridge.h"
+#include "consent/GDPRWindowController.h"
+#include "consent/UserConsentManager.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/backend/sdl_gl/SdlGlBackend.h"
 #include "platform/core/Clock.h"
@@ -18,6 +21,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/analytics/AnalyticsEventSink.h"
 #include "platform/sdk/analytics/AnalyticsSdk.h"
+#include "platform/sdk/consent/ConsentFormSdk.h"
 #include "platform/sdk/dev/DevSettings.h"
 #include "platform/sdk/games/GamesPlatformSdk.h"
 #include "platform/sdk/identity/AppIdProvider.h"
@@ -206,6 +210,12 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
         });
     auto cancelLines = platform::LocalNotificationsSdk::OnCancelled().Add(
         [](int id) { Status("notification: cancel " + std::to_string(id)); });
+    auto gdprLines = consent::GDPRWindowController::Shown().Add(
+        [](std::string_view name) { Status("screen: " + std::string(name)); });
+    auto formLines = platform::ConsentFormSdk::FormShown().Add(
+        [](std::string_view name) { Status("popup: " + std::string(name)); });
+    auto consentLine = consent::UserConsentManager::FlowFinished().Add(
+        [] { Status("consent: " + consent::AnalyticsConsentBridge::LastSignals().Text()); });
     std::optional<Autoplayer> autoplayer;
     if (options.autoplay && game) {
         autoplayer.emplace(options.levels, [](const std::string& line) { Status(line); });
@@ -319,6 +329,7 @@ int GameRunner::Run(const RunnerOptions& options) {
     platform::AnalyticsSdk::Open(dataDir);
     platform::AppIdProvider::Open(dataDir);
     platform::LocalNotificationsSdk::Open(dataDir);
+    platform::ConsentFormSdk::Open(dataDir);
 
     int level = 0;
     int coins = 0;

@@ -144,7 +144,11 @@ void GameComposition::RegisterRootServices() {
         })
         .As<ILocalNotificationService>();
     // The consent package and the SDKs live outside the container in the game; here they are services.
-    RegisterAs<StandInUserConsentManager, IUserConsentManager>(root);
+    if (_hooks.registerConsent) {
+        _hooks.registerConsent(root);
+    } else {
+        RegisterAs<StandInUserConsentManager, IUserConsentManager>(root);
+    }
     RegisterAs<StandInAdMediationConsent, IAdMediationConsent>(root);
     RegisterStandIn<StandInSDKLoaderFactory, ISDKLoaderFactory>(root);
     root.Register<ApplicationInitializer>([](Scope& s) {

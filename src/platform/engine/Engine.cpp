@@ -13,6 +13,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/analytics/AnalyticsSdk.h"
 #include "platform/sdk/attribution/AttributionSdk.h"
+#include "platform/sdk/consent/ConsentFormSdk.h"
 #include "platform/sdk/dev/DevClock.h"
 #include "platform/sdk/games/GamesPlatformSdk.h"
 #include "platform/sdk/identity/AppIdProvider.h"
@@ -72,6 +73,7 @@ void Engine::Step(float unscaledStep, float realStep) {
     AttributionSdk::Tick();
     DevClock::Tick();
     LocalNotificationsSdk::Tick();
+    ConsentFormSdk::Tick();
     RunHooks(EnginePhase::Input);
 
     _fixedAccumulator += Time::DeltaTime();

@@ -20,6 +20,7 @@ window_test_require_xvfb
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/data" "$(dirname "$shot")"
+window_test_returning_player "$work/data"
 rm -f "$shot" "${shot%.png}-diff.png"
 last=$(awk '$2 == "screenshot" { frame = $1 } END { print frame }' "$script")
 [ -n "$last" ] || window_test_fail "$script takes no screenshot"

@@ -12,6 +12,7 @@ window_test_require_xvfb
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+window_test_returning_player "$data"
 mkdir -p "$(dirname "$shot")"
 rm -f "$shot"
 window_test_play 720x1280 "$data/output.txt" \

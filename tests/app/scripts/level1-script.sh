@@ -18,6 +18,7 @@ window_test_require_xvfb
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+window_test_returning_player "$data"
 mkdir -p "$shots"
 run="$shots/level1-run.png"
 finish="$shots/level1-finish.png"

@@ -11,6 +11,15 @@ window_test_require_xvfb() {
   command -v xvfb-run >/dev/null 2>&1 || { echo "$WINDOW_TEST: no xvfb-run, skipped"; exit 77; }
 }
 
+# window_test_returning_player DATA: makes DATA the data folder of a player who accepted the
+# privacy terms before and plays where no consent form is needed, so the game goes straight to the
+# lobby and the tests' frame numbers hold.
+window_test_returning_player() {
+  mkdir -p "$1"
+  printf '{"cons":"1","constpver":"1.0"}' >"$1/prefs.json"
+  printf '{"consent":{"region":"us"}}' >"$1/dev_settings.json"
+}
+
 # window_test_run SIZE COMMAND...: runs COMMAND in a virtual screen of SIZE (540x960) pixels.
 window_test_run() {
   local size=$1

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 // Starts argv[0] from PATH with its output thrown away; the child's id, or -1.
-pid_t Spawn(const std::vector<std::string>& args) {
+pid_t Spawn(const std::vector<std::string>& args, const fs::path& workingFolder = {}) {
     std::vector<char*> argv;
     for (const auto& arg : args) {
         argv.push_back(const_cast<char*>(arg.c_str()));
@@ -32,6 +32,9 @@ pid_t Spawn(const std::vector<std::string>& args) {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (!workingFolder.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+    }
     pid_t pid = -1;
     const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -79,7 +82,7 @@ int UnusedLocalPort() {
     return port;
 }
 
-LocalTlsServer::LocalTlsServer(const fs::path& folder, const char* subjectAltName) {
+LocalTlsServer::LocalTlsServer(const fs::path& folder, const char* subjectAltName, bool serveFiles) {
     _certificate = folder / "server.pem";
     const fs::path key = folder / "server.key";
     if (!Run({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
@@ -89,7 +92,8 @@ LocalTlsServer::LocalTlsServer(const fs::path& folder, const char* subjectAltNam
     }
     _port = UnusedLocalPort();
     _pid = Spawn({"openssl", "s_server", "-accept", "127.0.0.1:" + std::to_string(_port), "-cert",
-                  _certificate.string(), "-key", key.string(), "-www", "-quiet"});
+                  _certificate.string(), "-key", key.string(), serveFiles ? "-WWW" : "-www", "-quiet"},
+                 serveFiles ? folder : fs::path());
     for (int attempt = 0; _pid > 0 && attempt < 500; ++attempt) {
         if (Accepts(_port)) {
             return;

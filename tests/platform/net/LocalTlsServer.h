@@ -8,10 +8,11 @@ namespace stopgo::test {
 // `openssl s_server -www` on a free port of 127.0.0.1, with a fresh self-signed certificate for
 // the names given (that address by default), so the real transport can be tried without the internet.
 // Started() is false when the openssl program is missing or the server did not come up; the server stops with
-// this object.
+// this object. With serveFiles, a GET of /NAME answers the file NAME of folder instead of the status page.
 class LocalTlsServer {
 public:
-    explicit LocalTlsServer(const std::filesystem::path& folder, const char* subjectAltName = "IP:127.0.0.1");
+    explicit LocalTlsServer(const std::filesystem::path& folder, const char* subjectAltName = "IP:127.0.0.1",
+                            bool serveFiles = false);
     ~LocalTlsServer();
     LocalTlsServer(const LocalTlsServer&) = delete;
     LocalTlsServer& operator=(const LocalTlsServer&) = delete;
