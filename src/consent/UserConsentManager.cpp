@@ -65,6 +65,8 @@ platform::Routine UserConsentManager::RunInitStep() {
         co_await _userConsentSettings->GetInitStep().DoStep(*this);
     } catch (...) {
         _initError = std::current_exception();
+        // The steps waiting for the init step's answer stop waiting; the flow then reports it.
+        _userConsentContext.SetCmpInitializationError(true);
     }
     _initDone = true;
 }
