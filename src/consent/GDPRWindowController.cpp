@@ -71,9 +71,9 @@ void GDPRWindowController::Apply() {
     set(_parts.privacy, ToOneLine(_content.privacy));
     set(_parts.accept, _content.accept);
     if (_parts.description) {
-        // Right-to-left descriptions keep their authored lines rather than wrapping them again.
-        _parts.description->SetWrap(!_content.goesOverflow);
-        _parts.description->SetBestFit(true, 22.f, _content.isThai ? 46.f : 44.f);
+        // Shaping and bidirectional order come from the text layer, so every script wraps.
+        _parts.description->SetWrap(true);
+        _parts.description->SetBestFit(true, 22.f, 50.f);
     }
     if (_content.isThai && _parts.header) {
         _parts.header->SetBestFit(true, 40.f, 80.f);

@@ -87,8 +87,8 @@ GDPRWindowController& GDPRWindowTemplate::Create() {
                               {0.5f, 1.f});
     parts.header = &BodyText(title, 76.f, UiPalette::kInk, true, TextAnchor::MiddleCenter);
 
-    auto& body = UiKit::Rect(c, "Description", {0.f, 0.f}, {1.f, 1.f}, {0.f, 60.f}, {-130.f, -1090.f});
-    parts.description = &BodyText(body, 44.f, UiPalette::kInkSoft, false, TextAnchor::MiddleCenter);
+    auto& body = UiKit::Rect(c, "Description", {0.f, 0.f}, {1.f, 1.f}, {0.f, 20.f}, {-130.f, -1010.f});
+    parts.description = &BodyText(body, 50.f, UiPalette::kInkSoft, false, TextAnchor::MiddleCenter);
 
     parts.termsButton = &LinkButton(c, "TermsButton", {-235.f, -560.f}, parts.terms);
     parts.privacyButton = &LinkButton(c, "PrivacyButton", {235.f, -560.f}, parts.privacy);

@@ -60,7 +60,8 @@ std::unique_ptr<UserConsentLocalization> UserConsentLocalization::FromJsonText(s
 
 std::string UserConsentLocalization::GetLanguageIso() {
     const platform::DeviceLocale locale = platform::Device::Locale();
-    std::string code = locale.Language;
+    // Hebrew goes by its older code "iw", as the phone platforms report it.
+    std::string code = locale.Language == "he" ? std::string("iw") : locale.Language;
     if (!locale.Country.empty()) {
         code += "-" + locale.Country;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 
+#include <hb.h>
 #include <stb_truetype.h>
 
 #include <cstring>
@@ -44,10 +45,18 @@ bool TableDirectoryInBounds(const std::string& bytes) {
 } // namespace
 
 FontFace::FontFace() = default;
-FontFace::~FontFace() = default;
+FontFace::~FontFace() {
+    if (_shaperFont) {
+        hb_font_destroy(_shaperFont);
+    }
+}
 
 bool FontFace::Load(std::string bytes, std::string_view name) {
     _name = std::string(name);
+    if (_shaperFont) {
+        hb_font_destroy(_shaperFont);
+        _shaperFont = nullptr;
+    }
     _info.reset();
     _metrics.clear();
     _bytes = std::move(bytes);
@@ -117,17 +126,57 @@ float FontFace::Kerning(char32_t left, char32_t right) const {
 }
 
 glm::ivec4 FontFace::BitmapBox(char32_t cp, float scale) const {
+    return GlyphBitmapBox(Lookup(cp).glyph, scale);
+}
+
+void FontFace::Rasterize(char32_t cp, float scale, std::uint8_t* out, int w, int h, int stride) const {
+    RasterizeGlyph(Lookup(cp).glyph, scale, out, w, h, stride);
+}
+
+bool FontFace::HasGlyph(char32_t cp) const {
+    return _info && stbtt_FindGlyphIndex(_info.get(), static_cast<int>(cp)) != 0;
+}
+
+float FontFace::GlyphAdvance(int glyph) const {
+    if (!_info) {
+        return 0.f;
+    }
+    int advance = 0;
+    int lsb = 0;
+    stbtt_GetGlyphHMetrics(_info.get(), glyph, &advance, &lsb);
+    return static_cast<float>(advance);
+}
+
+glm::ivec4 FontFace::GlyphBitmapBox(int glyph, float scale) const {
     glm::ivec4 box(0);
     if (_info) {
-        stbtt_GetGlyphBitmapBox(_info.get(), Lookup(cp).glyph, scale, scale, &box.x, &box.y, &box.z, &box.w);
+        stbtt_GetGlyphBitmapBox(_info.get(), glyph, scale, scale, &box.x, &box.y, &box.z, &box.w);
     }
     return box;
 }
 
-void FontFace::Rasterize(char32_t cp, float scale, std::uint8_t* out, int w, int h, int stride) const {
+void FontFace::RasterizeGlyph(int glyph, float scale, std::uint8_t* out, int w, int h, int stride) const {
     if (_info && w > 0 && h > 0) {
-        stbtt_MakeGlyphBitmap(_info.get(), out, w, h, stride, scale, scale, Lookup(cp).glyph);
+        stbtt_MakeGlyphBitmap(_info.get(), out, w, h, stride, scale, scale, glyph);
     }
+}
+
+hb_font_t* FontFace::ShaperFont() const {
+    if (!_info) {
+        return nullptr;
+    }
+    if (!_shaperFont) {
+        // The blob reads the bytes this face keeps for its lifetime.
+        hb_blob_t* blob = hb_blob_create(_bytes.data(), static_cast<unsigned int>(_bytes.size()),
+                                         HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+        hb_face_t* face = hb_face_create(blob, 0);
+        _shaperFont = hb_font_create(face);
+        const int upem = static_cast<int>(hb_face_get_upem(face));
+        hb_font_set_scale(_shaperFont, upem, upem);
+        hb_face_destroy(face);
+        hb_blob_destroy(blob);
+    }
+    return _shaperFont;
 }
 
 } // namespace stopgo::platform

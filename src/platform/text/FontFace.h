@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 struct stbtt_fontinfo;
+struct hb_font_t;
 
 namespace stopgo::platform {
 
@@ -41,6 +42,15 @@ public:
     // Kerning adjustment between two code points in font units (kern and GPOS pair tables).
     float Kerning(char32_t left, char32_t right) const;
 
+    // Whether the font has its own glyph for cp (no fallback).
+    bool HasGlyph(char32_t cp) const;
+    // By glyph index, as a shaper hands glyphs out.
+    float GlyphAdvance(int glyph) const;
+    glm::ivec4 GlyphBitmapBox(int glyph, float scale) const;
+    void RasterizeGlyph(int glyph, float scale, std::uint8_t* out, int w, int h, int stride) const;
+    // The face as HarfBuzz reads it (positions in font units), made on first use; null when invalid.
+    hb_font_t* ShaperFont() const;
+
     // The bitmap box of cp at scale (pixels per font unit): x0, y0, x1, y1 with y growing downward
     // from the baseline.
     glm::ivec4 BitmapBox(char32_t cp, float scale) const;
@@ -62,6 +72,7 @@ private:
     float _lineGap = 0.f;
     int _fallbackGlyph = 0;
     mutable std::unordered_map<char32_t, Metrics> _metrics;
+    mutable hb_font_t* _shaperFont = nullptr;
 };
 
 } // namespace stopgo::platform

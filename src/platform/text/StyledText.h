@@ -11,6 +11,16 @@ namespace stopgo::platform {
 struct StyledChar {
     char32_t cp = 0;
     std::uint16_t style = 0; // index into StyledText::styles
+    // Set by TextShaper for the scripts it shapes: the glyph drawn (an index into the face's glyphs),
+    // the face id (FontAtlas::FaceById), its advance and offset in that face's font units, the
+    // bidirectional embedding level (odd: right to left), and whether a cluster starts here (a line
+    // may break only there). cp is then the first character of the glyph's cluster.
+    std::int32_t glyph = -1;
+    std::uint8_t face = 0;
+    std::uint8_t level = 0;
+    bool clusterStart = true;
+    float advance = 0.f;
+    glm::vec2 offset{0.f};
 };
 
 // A text split into characters with their styles, as RichText::Parse leaves it. Kept between parses

@@ -1,6 +1,7 @@
 #include "platform/text/TextLayout.h"
 
 #include "platform/text/RichText.h"
+#include "platform/text/TextShaper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,17 +12,27 @@ namespace {
 constexpr float kEpsilon = 0.01f;
 constexpr char32_t kEllipsis = 0x2026;
 
+// A zero-width space marks where a line may break in scripts written without spaces (Thai).
 bool IsSpace(char32_t cp) {
-    return cp == ' ';
+    return cp == ' ' || cp == 0x200B;
 }
 } // namespace
 
-void TextLayout::Parse(std::string_view text, const TextSettings& settings) {
+void TextLayout::Parse(std::string_view text, const TextSettings& settings, const FontAtlas& atlas) {
     TextStyle base;
     base.color = settings.color;
     base.size = settings.fontSize;
     base.weight = settings.weight;
     RichText::Parse(text, base, settings.richText, _styled);
+    _shaped = TextShaper::Shape(_styled, atlas);
+}
+
+float TextLayout::CharScale(const FontAtlas& atlas, std::size_t i) const {
+    const auto& c = _styled.chars[i];
+    if (c.glyph < 0) {
+        return _styleScale[c.style];
+    }
+    return atlas.FaceById(c.face).EmScale(_styled.styles[c.style].size * _k);
 }
 
 void TextLayout::PrepareStyles(const FontAtlas& atlas, float k) {
@@ -35,13 +46,17 @@ void TextLayout::PrepareStyles(const FontAtlas& atlas, float k) {
 
 float TextLayout::Advance(const FontAtlas& atlas, std::size_t i) const {
     const auto& c = _styled.chars[i];
+    if (c.glyph >= 0) {
+        return c.advance * CharScale(atlas, i);
+    }
     return atlas.Face(_styled.styles[c.style].weight).Advance(c.cp) * _styleScale[c.style];
 }
 
 float TextLayout::Kern(const FontAtlas& atlas, std::size_t i) const {
     const auto& a = _styled.chars[i - 1];
     const auto& b = _styled.chars[i];
-    if (a.style != b.style) {
+    // Shaped advances already hold the kerning.
+    if (a.style != b.style || a.glyph >= 0 || b.glyph >= 0) {
         return 0.f;
     }
     return atlas.Face(_styled.styles[b.style].weight).Kerning(a.cp, b.cp) * _styleScale[b.style];
@@ -57,9 +72,9 @@ void TextLayout::MeasureLine(const FontAtlas& atlas, Line& line) const {
     line.height = 0.f;
     const std::size_t to = std::max(line.end, metricsFrom + 1);
     for (std::size_t i = line.end > line.begin ? line.begin : metricsFrom; i < to; ++i) {
-        const auto style = _styled.chars[i].style;
-        const auto& face = atlas.Face(_styled.styles[style].weight);
-        const float scale = _styleScale[style];
+        const auto& c = _styled.chars[i];
+        const auto& face = c.glyph >= 0 ? atlas.FaceById(c.face) : atlas.Face(_styled.styles[c.style].weight);
+        const float scale = CharScale(atlas, i);
         line.ascent = std::max(line.ascent, face.Ascent() * scale);
         line.height = std::max(line.height, (face.Ascent() - face.Descent() + face.LineGap()) * scale);
     }
@@ -102,8 +117,13 @@ void TextLayout::BreakLines(const FontAtlas& atlas, float wrapWidth) {
                     end = lastSpace;
                     next = lastSpace + 1;
                 } else {
-                    end = i;
-                    next = i;
+                    // Inside a word: never between the glyphs of one cluster (a base and its marks).
+                    std::size_t at = i;
+                    while (at > begin + 1 && !_styled.chars[at].clusterStart) {
+                        --at;
+                    }
+                    end = at;
+                    next = at;
                 }
                 break;
             }
@@ -210,18 +230,24 @@ void TextLayout::Emit(const TextSettings& settings, FontAtlas& atlas, float pixe
     const float hFraction = HorizontalFraction(settings.alignment);
     float top = rect.y - (rect.y - blockHeight) * VerticalFractionFromTop(settings.alignment);
 
-    auto emitGlyph = [&](char32_t cp, std::uint16_t styleIndex, float pen, float baseline) {
+    auto emitGlyph = [&](char32_t cp, std::uint16_t styleIndex, float pen, float baseline,
+                         const StyledChar* shaped) {
         const auto& style = _styled.styles[styleIndex];
         const float size = style.size * _k;
         const int bake = FontAtlas::BakeSize(size * pixelsPerUnit);
-        const BakedGlyph& g = atlas.Glyph(style.weight, cp, bake);
+        const BakedGlyph& g = shaped ? atlas.GlyphByIndex(shaped->face, shaped->glyph, bake)
+                                     : atlas.Glyph(style.weight, cp, bake);
         if (g.empty) {
             return;
         }
         const float unitsPerPixel = size / static_cast<float>(bake);
+        glm::vec2 origin(pen, baseline);
+        if (shaped) {
+            origin += shaped->offset * atlas.FaceById(shaped->face).EmScale(size);
+        }
         TextGlyphQuad q;
-        q.min = glm::vec2(pen, baseline) + g.offsetMin * unitsPerPixel;
-        q.max = glm::vec2(pen, baseline) + g.offsetMax * unitsPerPixel;
+        q.min = origin + g.offsetMin * unitsPerPixel;
+        q.max = origin + g.offsetMax * unitsPerPixel;
         q.uvMin = g.uvMin;
         q.uvMax = g.uvMax;
         q.color = style.color;
@@ -237,9 +263,19 @@ void TextLayout::Emit(const TextSettings& settings, FontAtlas& atlas, float pixe
         float pen = (rect.x - line.width) * hFraction;
         int openLink = -1;
         float linkStart = 0.f;
-        for (std::size_t i = line.begin; i < line.end; ++i) {
+        std::size_t lineEnd = line.end;
+        if (_shaped) {
+            // Trailing blanks stay out of the line, wherever its direction would put them.
+            while (lineEnd > line.begin && IsSpace(_styled.chars[lineEnd - 1].cp)) {
+                --lineEnd;
+            }
+            TextShaper::VisualOrder(_styled, line.begin, lineEnd, _order);
+        }
+        const std::size_t count = _shaped ? _order.size() : line.end - line.begin;
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t i = _shaped ? _order[k] : line.begin + k;
             const auto& c = _styled.chars[i];
-            if (i > line.begin) {
+            if (k > 0) {
                 pen += Kern(atlas, i);
             }
             const int link = _styled.styles[c.style].link;
@@ -251,7 +287,7 @@ void TextLayout::Emit(const TextSettings& settings, FontAtlas& atlas, float pixe
                 linkStart = pen;
             }
             if (!IsSpace(c.cp)) {
-                emitGlyph(c.cp, c.style, pen, baseline);
+                emitGlyph(c.cp, c.style, pen, baseline, c.glyph >= 0 ? &c : nullptr);
             }
             pen += Advance(atlas, i);
         }
@@ -261,7 +297,7 @@ void TextLayout::Emit(const TextSettings& settings, FontAtlas& atlas, float pixe
         if (line.ellipsis) {
             const std::size_t from =
                 line.end > line.begin ? line.end - 1 : std::min(line.begin, _styled.chars.size() - 1);
-            emitGlyph(kEllipsis, _styled.chars[from].style, pen, baseline);
+            emitGlyph(kEllipsis, _styled.chars[from].style, pen, baseline, nullptr);
         }
         top -= line.height * settings.lineSpacing;
     }
@@ -273,7 +309,7 @@ void TextLayout::Build(std::string_view text, const TextSettings& settings, Font
                        float pixelsPerUnit, TextLayoutResult& out) {
     out.Clear();
     out.atlasGeneration = atlas.Generation();
-    Parse(text, settings);
+    Parse(text, settings, atlas);
     out.links.assign(_styled.links.begin(), _styled.links.end());
     float size = settings.fontSize;
     if (settings.bestFit && settings.fontSize > 0.f) {
@@ -305,7 +341,7 @@ void TextLayout::Build(std::string_view text, const TextSettings& settings, Font
 
 glm::vec2 TextLayout::Measure(std::string_view text, const TextSettings& settings, const FontAtlas& atlas,
                               float wrapWidth) {
-    Parse(text, settings);
+    Parse(text, settings, atlas);
     if (!(settings.fontSize > 0.f) || _styled.chars.empty()) {
         return glm::vec2(0.f);
     }

@@ -39,7 +39,9 @@ private:
         bool ellipsis = false;
     };
 
-    void Parse(std::string_view text, const TextSettings& settings);
+    void Parse(std::string_view text, const TextSettings& settings, const FontAtlas& atlas);
+    // Font units to layout units for char i (its face and style at the current size factor).
+    float CharScale(const FontAtlas& atlas, std::size_t i) const;
     // Style scales at size factor k (all sizes scale together under best fit).
     void PrepareStyles(const FontAtlas& atlas, float k);
     float Advance(const FontAtlas& atlas, std::size_t i) const;
@@ -59,6 +61,8 @@ private:
     std::vector<Line> _lines;
     std::vector<float> _styleScale; // font units to layout units, per style
     float _k = 1.f;
+    bool _shaped = false;             // the text went through TextShaper
+    std::vector<std::size_t> _order; // one line's characters in drawing order
 };
 
 } // namespace stopgo::platform

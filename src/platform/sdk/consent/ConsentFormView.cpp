@@ -128,7 +128,7 @@ void ConsentFormView::Build(bool privacyOptions, std::string_view current) {
 
     const auto& names = PurposeNames();
     constexpr float kRowTop = -310.f;
-    constexpr float kRowHeight = 108.f;
+    constexpr float kRowHeight = 96.f;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const float y = kRowTop - kRowHeight * static_cast<float>(i);
         auto& row = Child(s, "Purpose" + std::to_string(i + 1), glm::vec2(0.f, 1.f), glm::vec2(1.f, 1.f),
@@ -156,12 +156,16 @@ void ConsentFormView::Build(bool privacyOptions, std::string_view current) {
         Panel(onKnob, glm::vec4(1.f), 27.f).SetRaycastTarget(false);
         auto& toggle = track.GetGameObject().AddComponent<Toggle>();
         toggle.SetTargetGraphic(&trackImage);
-        toggle.SetCheckGraphic(&onImage);
-        toggle.SetIsOnWithoutNotify(i < current.size() && current[i] == '1');
+        // The blue track and its knob stand over the grey one while the switch is on.
+        GameObject* onObject = &on.GetGameObject();
+        _subscriptions += toggle.OnValueChanged().Add([onObject](bool isOn) { onObject->SetActive(isOn); });
+        const bool isOn = i < current.size() && current[i] == '1';
+        toggle.SetIsOnWithoutNotify(isOn);
+        onObject->SetActive(isOn);
         _switches.push_back(&toggle);
     }
 
-    Button& accept = FormButton(s, "AcceptAllButton", "Accept all", {0.f, 330.f}, {880.f, 120.f}, kBlue,
+    Button& accept = FormButton(s, "AcceptAllButton", "Accept all", {0.f, 340.f}, {880.f, 120.f}, kBlue,
                                 glm::vec4(1.f));
     Button& reject = FormButton(s, "RejectAllButton", "Reject all", {0.f, 190.f}, {880.f, 120.f},
                                 glm::vec4(1.f, 1.f, 1.f, 0.99f), kBlue);
