@@ -21,6 +21,7 @@ std::unique_ptr<UserConsentSettings> WithSteps(const char* steps, const char* ex
 }
 
 struct StepOrder {
+    const char* name;
     const char* steps;
     const char* message; // empty: valid
 };
@@ -40,14 +41,16 @@ TEST_P(CheckStepsTest, NamesTheFirstBrokenRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, CheckStepsTest,
-    testing::Values(StepOrder{R"(["GdprStep", "CmpStep", "AttStep"])", ""},
-                    StepOrder{R"(["GdprStep", "CmpStep", "PrewarmedAttStep"])", ""},
-                    StepOrder{R"([])", "GDPR step is required!"},
-                    StepOrder{R"(["CmpStep", "AttStep"])", "GDPR step is required!"},
-                    StepOrder{R"(["CmpStep", "GdprStep", "AttStep"])", "GDPR step should be first!"},
-                    StepOrder{R"(["GdprStep", "AttStep"])", "CMP step is required!"},
-                    StepOrder{R"(["GdprStep", "CmpStep"])", "ATT step is required for IOS 14.5+!"},
-                    StepOrder{R"(["GdprStep", "AttStep", "CmpStep"])", "ATT step should be after CMP step!"}));
+    testing::Values(StepOrder{"Standard", R"(["GdprStep", "CmpStep", "AttStep"])", ""},
+                    StepOrder{"Prewarmed", R"(["GdprStep", "CmpStep", "PrewarmedAttStep"])", ""},
+                    StepOrder{"Empty", R"([])", "GDPR step is required!"},
+                    StepOrder{"NoGdpr", R"(["CmpStep", "AttStep"])", "GDPR step is required!"},
+                    StepOrder{"GdprSecond", R"(["CmpStep", "GdprStep", "AttStep"])", "GDPR step should be first!"},
+                    StepOrder{"NoCmp", R"(["GdprStep", "AttStep"])", "CMP step is required!"},
+                    StepOrder{"NoAtt", R"(["GdprStep", "CmpStep"])", "ATT step is required for IOS 14.5+!"},
+                    StepOrder{"AttBeforeCmp", R"(["GdprStep", "AttStep", "CmpStep"])",
+                              "ATT step should be after CMP step!"}),
+    [](const testing::TestParamInfo<StepOrder>& info) { return std::string(info.param.name); });
 
 TEST(UserConsentSettingsTest, AnUnknownStepOrBrokenAssetGivesNoSettings) {
     LogCapture log;
