@@ -98,8 +98,9 @@ void AnalyticsConsentBridge::SetConsentSignals(bool analyticsStorage, bool adSto
         Error("Failed to set consent: " + result.error);
         return;
     }
-    Info(std::string("Consent signals applied: analytics=") + Bool(analyticsStorage) + " adStorage=" +
-         Bool(adStorage) + " adUserData=" + Bool(adUserData) + " adPersonalization=" + Bool(adPersonalization));
+    Info(std::string("Consent signals applied: analytics=") + Bool(analyticsStorage) +
+         " adStorage=" + Bool(adStorage) + " adUserData=" + Bool(adUserData) +
+         " adPersonalization=" + Bool(adPersonalization));
     // Collection stays off when the player refused everything: switching it on would collect anyway.
     if (signals.AnyGranted()) {
         SetAnalyticsCollectionEnabled(true);
@@ -125,7 +126,8 @@ void AnalyticsConsentBridge::ApplyConsentFromForm() {
     const ConsentSignals signals = SignalsFromPurposes(purposes);
     Info(std::string(kPurposeConsentsKey) + ": " + purposes + ", purpose1=" + Bool(signals.analyticsStorage) +
          ", purpose4=" + Bool(purposes.size() >= 4 && purposes[3] == '1'));
-    SetConsentSignals(signals.analyticsStorage, signals.adStorage, signals.adUserData, signals.adPersonalization);
+    SetConsentSignals(signals.analyticsStorage, signals.adStorage, signals.adUserData,
+                      signals.adPersonalization);
 }
 
 void AnalyticsConsentBridge::SetAnalyticsCollectionEnabled(bool enabled) {

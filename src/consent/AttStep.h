@@ -18,7 +18,12 @@ public:
 // The tracking-permission request on demand (ShowAtt); ignored here as AttStep is.
 class PrewarmedAttStep final : public AttStep {
 public:
-    enum class ATTManagerAuthorizationStatus { NotDetermined = 0, Authorised = 1, Denied = 2, Restricted = 3 };
+    enum class ATTManagerAuthorizationStatus {
+        NotDetermined = 0,
+        Authorised = 1,
+        Denied = 2,
+        Restricted = 3
+    };
 
     std::string_view TypeName() const override { return "PrewarmedAttStep"; }
 

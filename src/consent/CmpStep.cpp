@@ -18,11 +18,13 @@ platform::Routine CmpStep::DoStep(UserConsentManager& manager) {
     }
     _timeWaitingCmpStep = 0.f;
     if (!platform::Network::IsReachable()) {
-        ConsentLog::Log("CMP step waiting is set to 0, since there is no internet connection. We shouldn't wait.");
+        ConsentLog::Log(
+            "CMP step waiting is set to 0, since there is no internet connection. We shouldn't wait.");
         _timeWaitingCmpStep = MaxTimeWaitingCmp;
     }
     bool timedOut = false;
-    while (context.CmpConsentStatus == UserConsentContext::CmpConsentUnknown && !context.CmpInitializationError()) {
+    while (context.CmpConsentStatus == UserConsentContext::CmpConsentUnknown &&
+           !context.CmpInitializationError()) {
         if (_timeWaitingCmpStep >= MaxTimeWaitingCmp) {
             timedOut = true;
             break;
@@ -39,7 +41,8 @@ platform::Routine CmpStep::DoStep(UserConsentManager& manager) {
         co_return;
     }
     if (context.CmpConsentStatus != UserConsentContext::CmpConsentRequired) {
-        ConsentLog::Log("CMP step skipped because consent status: " + std::to_string(context.CmpConsentStatus));
+        ConsentLog::Log("CMP step skipped because consent status: " +
+                        std::to_string(context.CmpConsentStatus));
         co_return;
     }
 
@@ -78,7 +81,8 @@ platform::Routine CmpStep::DoStep(UserConsentManager& manager) {
         });
     });
     float loadWaited = 0.f;
-    while (context.CmpConsentStatus == UserConsentContext::CmpConsentRequired && !context.CmpInitializationError()) {
+    while (context.CmpConsentStatus == UserConsentContext::CmpConsentRequired &&
+           !context.CmpInitializationError()) {
         co_await platform::NextFrame{};
         if (_loadPending) {
             loadWaited += platform::Time::UnscaledDeltaTime();

@@ -7,9 +7,8 @@
 namespace stopgo::consent {
 
 void ConsentInstaller::Register(platform::di::Scope& root, platform::IConsentFormSdk& formSdk) {
-    root.Register<UserConsentManager>([&formSdk](platform::di::Scope&) {
-            return UserConsentManager::FromResources(formSdk);
-        })
+    root.Register<UserConsentManager>(
+            [&formSdk](platform::di::Scope&) { return UserConsentManager::FromResources(formSdk); })
         .As<frame::IUserConsentManager>();
 }
 

@@ -79,7 +79,8 @@ void GDPRWindowController::Apply() {
         _parts.header->SetBestFit(true, 40.f, 80.f);
     }
     // Tall scripts get a little more room per line.
-    for (platform::Text* text : {_parts.header, _parts.description, _parts.terms, _parts.privacy, _parts.accept}) {
+    for (platform::Text* text :
+         {_parts.header, _parts.description, _parts.terms, _parts.privacy, _parts.accept}) {
         if (text) {
             text->SetLineSpacing(complexScript ? 1.15f : 1.f);
         }

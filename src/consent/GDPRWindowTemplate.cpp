@@ -83,8 +83,8 @@ GDPRWindowController& GDPRWindowTemplate::Create() {
                           &small.GetGameObject(), &extra.GetGameObject(), &top.GetGameObject()});
     parts.headerBlock = &headerBlock;
 
-    auto& title = UiKit::Rect(c, "HeaderText", {0.f, 1.f}, {1.f, 1.f}, {0.f, -420.f}, {-120.f, 200.f},
-                              {0.5f, 1.f});
+    auto& title =
+        UiKit::Rect(c, "HeaderText", {0.f, 1.f}, {1.f, 1.f}, {0.f, -420.f}, {-120.f, 200.f}, {0.5f, 1.f});
     parts.header = &BodyText(title, 76.f, UiPalette::kInk, true, TextAnchor::MiddleCenter);
 
     auto& body = UiKit::Rect(c, "Description", {0.f, 0.f}, {1.f, 1.f}, {0.f, 20.f}, {-130.f, -1010.f});
@@ -93,8 +93,8 @@ GDPRWindowController& GDPRWindowTemplate::Create() {
     parts.termsButton = &LinkButton(c, "TermsButton", {-235.f, -560.f}, parts.terms);
     parts.privacyButton = &LinkButton(c, "PrivacyButton", {235.f, -560.f}, parts.privacy);
 
-    Button& accept = UiKit::PushButton(c, "AcceptButton", "", {0.f, -750.f}, {860.f, 170.f}, UiPalette::kGreen,
-                                       UiPalette::kGreenLip);
+    Button& accept = UiKit::PushButton(c, "AcceptButton", "", {0.f, -750.f}, {860.f, 170.f},
+                                       UiPalette::kGreen, UiPalette::kGreenLip);
     parts.acceptButton = &accept;
     parts.accept = UiKit::ButtonLabel(accept);
 

@@ -14,7 +14,8 @@ platform::Routine GdprStep::DoStep(UserConsentManager& manager) {
         ConsentLog::Log("Found GDPR consent, skip the step.");
         co_return;
     }
-    ConsentLog::Log("No accepted Terms & Privacy version matches " + version + "; the GDPR window flow starts.");
+    ConsentLog::Log("No accepted Terms & Privacy version matches " + version +
+                    "; the GDPR window flow starts.");
     manager.Context().SetGdprShownThisTime();
     bool accepted = false;
     co_await manager.ShowGdprWindow(false, std::string(), &accepted);

@@ -45,7 +45,8 @@ platform::Routine InitStep::DoStep(UserConsentManager& manager) {
     bool regionDone = false;
     _region.clear();
     auto countries = manager.Routines().Start(Flagged(settings.UpdateCountries(), &countriesDone));
-    auto region = manager.Routines().Start(Flagged(RegionCode::Get(settings.GeoIpUrl(), &_region), &regionDone));
+    auto region =
+        manager.Routines().Start(Flagged(RegionCode::Get(settings.GeoIpUrl(), &_region), &regionDone));
     while (!countriesDone || !regionDone) {
         co_await platform::NextFrame{};
     }
@@ -60,7 +61,8 @@ platform::Routine InitStep::DoStep(UserConsentManager& manager) {
         co_return;
     }
     // An unknown region (offline, failed lookup) may well need the form: ask, never assume.
-    if (!context.CmpEverShown() && RegionCode::IsValid(_region) && !settings.IsCmpRequiredForCountry(_region)) {
+    if (!context.CmpEverShown() && RegionCode::IsValid(_region) &&
+        !settings.IsCmpRequiredForCountry(_region)) {
         ConsentLog::Log("Module decided, that CMP not required! Region is: " + _region);
         context.CmpConsentStatus = UserConsentContext::CmpConsentNotRequired;
         AnalyticsConsentBridge::SetConsent(true);
@@ -72,11 +74,12 @@ platform::Routine InitStep::DoStep(UserConsentManager& manager) {
 
     _providerStatus = UserConsentContext::CmpConsentUnknown;
     std::weak_ptr<int> alive = _alive;
-    manager.FormSdk().RequestConsentInfoUpdate([this, alive, &manager](const std::optional<std::string>& error) {
-        if (!alive.expired()) {
-            OnConsentInfoUpdated(manager, error);
-        }
-    });
+    manager.FormSdk().RequestConsentInfoUpdate(
+        [this, alive, &manager](const std::optional<std::string>& error) {
+            if (!alive.expired()) {
+                OnConsentInfoUpdated(manager, error);
+            }
+        });
     float waited = 0.f;
     while (_providerStatus == UserConsentContext::CmpConsentUnknown && !context.CmpInitializationError()) {
         co_await platform::NextFrame{};
@@ -113,7 +116,8 @@ void InitStep::OnConsentInfoUpdated(UserConsentManager& manager, const std::opti
         return;
     }
     const int status = manager.FormSdk().ConsentStatus();
-    if (status == UserConsentContext::CmpConsentNotRequired || status == UserConsentContext::CmpConsentObtained) {
+    if (status == UserConsentContext::CmpConsentNotRequired ||
+        status == UserConsentContext::CmpConsentObtained) {
         ConsentLog::Log("Force init CMP, since region is not EU&UK but require CMP in setup.");
         ConsentLog::Log(std::string("Result from provider is ") + StatusName(status));
         _providerStatus = UserConsentContext::CmpConsentRequired;

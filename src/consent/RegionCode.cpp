@@ -40,7 +40,8 @@ std::string_view Trim(std::string_view text) {
 }
 
 // The answer's body may name the player's address, so only its size is logged.
-void LogGeoIpFailure(std::string_view reason, const std::string& url, const platform::HttpResponse* response) {
+void LogGeoIpFailure(std::string_view reason, const std::string& url,
+                     const platform::HttpResponse* response) {
     ConsentLog::LogWarning("GeoIP failure. reason=" + std::string(reason) + " url=" + url +
                            " http=" + std::to_string(response ? response->status : 0) + " error=" +
                            (response && !response->error.empty() ? response->error : std::string("unknown")) +
@@ -115,8 +116,8 @@ platform::Routine RegionCode::GetInternal(std::string geoIpUrl, std::string* out
     }
     auto lookup = std::make_shared<Lookup>();
     const double sentAt = platform::Time::RealTimeSinceStartup();
-    const platform::HttpRequestId id =
-        platform::Network::HttpGet(geoIpUrl, RequestTimeoutSeconds, [lookup](const platform::HttpResponse& response) {
+    const platform::HttpRequestId id = platform::Network::HttpGet(
+        geoIpUrl, RequestTimeoutSeconds, [lookup](const platform::HttpResponse& response) {
             lookup->response = response;
             lookup->done = true;
         });
@@ -142,7 +143,8 @@ platform::Routine RegionCode::GetInternal(std::string geoIpUrl, std::string* out
     }
     const auto code = CountryFromBody(response.body);
     if (!code) {
-        ConsentLog::LogError("GeoIP missing country_code. url=" + geoIpUrl + " http=" + std::to_string(response.status) +
+        ConsentLog::LogError("GeoIP missing country_code. url=" + geoIpUrl +
+                             " http=" + std::to_string(response.status) +
                              " bodyBytes=" + std::to_string(response.body.size()));
         *out = stored;
         co_return;

@@ -82,7 +82,8 @@ bool UserConsentContext::CmpEverShown() {
     }
     const auto answered = ParseAnswerTime(stored);
     if (!answered) {
-        ConsentLog::LogWarning("Stored consent-form answer time \"" + stored + "\" is unreadable; it is deleted.");
+        ConsentLog::LogWarning("Stored consent-form answer time \"" + stored +
+                               "\" is unreadable; it is deleted.");
         ResetCmpAnswered();
         return false;
     }
@@ -109,8 +110,8 @@ void UserConsentContext::SaveVersionOfFerrowAsCurrent() {
 std::string UserConsentContext::FormatAnswerTime(std::int64_t utcSeconds) {
     const std::tm t = platform::Clock::ToUtc(utcSeconds);
     char text[80];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900,
-                  t.tm_hour, t.tm_min, t.tm_sec);
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", t.tm_mon + 1, t.tm_mday,
+                  t.tm_year + 1900, t.tm_hour, t.tm_min, t.tm_sec);
     return text;
 }
 

@@ -20,8 +20,7 @@ struct UserConsentLanguage {
     std::string GDPRTermsButton;
     std::string GDPRPrivacyButton;
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("languageIso", languageIso);
         v("GDPRDescription", GDPRDescription);
         v("GDPRAcceptButton", GDPRAcceptButton);

@@ -22,10 +22,7 @@ std::string Lower(std::string_view text) {
 
 struct LocalizationRecord {
     std::vector<UserConsentLanguage> localizations;
-    template <class V>
-    void Fields(V& v) {
-        v("localizations", localizations);
-    }
+    template <class V> void Fields(V& v) { v("localizations", localizations); }
 };
 
 } // namespace

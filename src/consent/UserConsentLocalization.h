@@ -19,7 +19,8 @@ public:
     // The asset, its language picked from the device; null with an error line when it is missing or
     // holds no language.
     static std::unique_ptr<UserConsentLocalization> Load(std::string_view relPath = kAssetPath);
-    static std::unique_ptr<UserConsentLocalization> FromJsonText(std::string_view text, std::string_view source);
+    static std::unique_ptr<UserConsentLocalization> FromJsonText(std::string_view text,
+                                                                 std::string_view source);
 
     // The device's "language-country" in lower case ("de-de"); at most two parts.
     static std::string GetLanguageIso();

@@ -23,7 +23,8 @@ UserConsentManager::UserConsentManager(platform::IConsentFormSdk& formSdk,
       _userConsentLocalization(std::move(localization)), _userConsentContext(ManagerVersion) {
     // A broken package must not hold start-up back: its steps are skipped and nothing is granted.
     if (!_userConsentSettings) {
-        ConsentLog::LogError("Can't find User Consent Settings under Resources folder! Consent steps are skipped.");
+        ConsentLog::LogError(
+            "Can't find User Consent Settings under Resources folder! Consent steps are skipped.");
     } else if (const auto problem = _userConsentSettings->CheckSteps()) {
         ConsentLog::LogError(*problem + " Consent steps are skipped.");
     } else {
@@ -120,7 +121,8 @@ platform::Routine UserConsentManager::StartFlowInternal(std::function<void()> on
     }
 }
 
-platform::Routine UserConsentManager::ShowGdprWindow(bool fromSettings, std::string languageCode, bool* accepted) {
+platform::Routine UserConsentManager::ShowGdprWindow(bool fromSettings, std::string languageCode,
+                                                     bool* accepted) {
     if (accepted) {
         *accepted = false;
     }
@@ -237,8 +239,9 @@ platform::Routine UserConsentManager::TryShowCmpIfNeverShown() {
             "Showing CMP if it wasn't ever shown before called. Seems like it wasn't shown and ready!");
         co_await _userConsentSettings->GetSettingsCmpStep().DoStep(*this);
     } else {
-        ConsentLog::Log("Showing CMP if it wasn't ever shown before called. Seems like it was shown or not ready, "
-                        "or not necessary!");
+        ConsentLog::Log(
+            "Showing CMP if it wasn't ever shown before called. Seems like it was shown or not ready, "
+            "or not necessary!");
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "consent/UserConsentContext.h"
 #include "frame/services/IUserConsentManager.h"
-#include "platform/rx/CallbackList.h"
 #include "platform/routine/RoutineRunner.h"
+#include "platform/rx/CallbackList.h"
 #include "platform/scene/Object.h"
 
 #include <functional>

@@ -34,8 +34,7 @@ struct SettingsRecord {
     std::vector<std::string> steps;
     bool callAttOnlyOnDemand = false;
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("termsLink", termsLink);
         v("privacyLink", privacyLink);
         v("companyName", companyName);
@@ -66,10 +65,9 @@ struct Download {
 } // namespace
 
 const std::vector<std::string>& UserConsentSettings::BuiltInCmpCountries() {
-    static const std::vector<std::string> codes = {"at", "be", "bg", "hr", "cy", "cz", "dk", "ee", "fi",
-                                                   "fr", "de", "gr", "hu", "ie", "it", "lv", "lt", "lu",
-                                                   "mt", "nl", "pl", "pt", "ro", "sk", "si", "es", "se",
-                                                   "uk", "gb", "no", "li", "is", "br", "ch"};
+    static const std::vector<std::string> codes = {
+        "at", "be", "bg", "hr", "cy", "cz", "dk", "ee", "fi", "fr", "de", "gr", "hu", "ie", "it", "lv", "lt",
+        "lu", "mt", "nl", "pl", "pt", "ro", "sk", "si", "es", "se", "uk", "gb", "no", "li", "is", "br", "ch"};
     return codes;
 }
 
@@ -175,9 +173,11 @@ void UserConsentSettings::UseCachedCmpCountriesList() {
 
 platform::Routine UserConsentSettings::UpdateCountriesFrom(UserConsentSettings* self, std::string url) {
     ConsentLog::Log("Try update CMP countries list.");
-    if (Prefs::HasKey(UserConsentSettings::PrefsKeyCodes) && Prefs::HasKey(UserConsentSettings::PrefsKeyDate) &&
+    if (Prefs::HasKey(UserConsentSettings::PrefsKeyCodes) &&
+        Prefs::HasKey(UserConsentSettings::PrefsKeyDate) &&
         Prefs::GetString(UserConsentSettings::PrefsKeyDate) == UserConsentSettings::TodayText()) {
-        auto codes = UserConsentSettings::SplitCountries(Prefs::GetString(UserConsentSettings::PrefsKeyCodes));
+        auto codes =
+            UserConsentSettings::SplitCountries(Prefs::GetString(UserConsentSettings::PrefsKeyCodes));
         if (!codes.empty()) {
             self->UseCachedCmpCountriesList();
             ConsentLog::Log("Using cached CMP countries list, since last update was today");

@@ -26,7 +26,8 @@ TEST(AnalyticsConsentBridgeTest, PurposeConsentsGiveTheFourSignals) {
         {"", {false, false, false, false}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AnalyticsConsentBridge::SignalsFromPurposes(c.purposes), c.signals) << '"' << c.purposes << '"';
+        EXPECT_EQ(AnalyticsConsentBridge::SignalsFromPurposes(c.purposes), c.signals)
+            << '"' << c.purposes << '"';
     }
 }
 

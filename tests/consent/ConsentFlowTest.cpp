@@ -38,9 +38,9 @@ TEST_P(ConsentScenarioTest, DecidesTheFormAndTheFourSignals) {
     ConsentFlowRig::TermsAccepted();
     rig.Region(s.region);
     if (s.answeredDaysAgo) {
-        platform::Prefs::SetString(
-            UserConsentContext::PrefsCmpKey,
-            UserConsentContext::FormatAnswerTime(platform::Clock::UtcNowSeconds() - *s.answeredDaysAgo * kDay));
+        platform::Prefs::SetString(UserConsentContext::PrefsCmpKey,
+                                   UserConsentContext::FormatAnswerTime(platform::Clock::UtcNowSeconds() -
+                                                                        *s.answeredDaysAgo * kDay));
         platform::Prefs::SetString("IABTCF_PurposeConsents", s.storedPurposes);
     }
     rig.form.formAnswer = "1110111111";
@@ -48,10 +48,12 @@ TEST_P(ConsentScenarioTest, DecidesTheFormAndTheFourSignals) {
     ASSERT_TRUE(rig.RunToEnd());
 
     EXPECT_EQ(rig.form.formsShown, s.formShown ? 1 : 0);
-    EXPECT_EQ(AnalyticsConsentBridge::LastSignals(), s.signals) << AnalyticsConsentBridge::LastSignals().Text();
+    EXPECT_EQ(AnalyticsConsentBridge::LastSignals(), s.signals)
+        << AnalyticsConsentBridge::LastSignals().Text();
     EXPECT_EQ(rig.manager->Context().CmpConsentStatus, s.status);
     // A form answered in this run is recorded; one answered before keeps its time.
-    EXPECT_EQ(rig.manager->Context().CmpEverShown(), s.formShown || (s.answeredDaysAgo && *s.answeredDaysAgo < 30));
+    EXPECT_EQ(rig.manager->Context().CmpEverShown(),
+              s.formShown || (s.answeredDaysAgo && *s.answeredDaysAgo < 30));
 }
 
 constexpr ConsentSignals kGranted = {true, true, true, true};
@@ -60,21 +62,21 @@ constexpr ConsentSignals kNoPersonalisation = {true, true, true, false};
 
 INSTANTIATE_TEST_SUITE_P(
     Regions, ConsentScenarioTest,
-    testing::Values(
-        Scenario{"InTheList", "fr", false, std::nullopt, "", true, kNoPersonalisation,
-                 UserConsentContext::CmpConsentObtained},
-        Scenario{"OutOfTheList", "us", false, std::nullopt, "", false, kGranted,
-                 UserConsentContext::CmpConsentNotRequired},
-        Scenario{"AnsweredTenDaysAgo", "fr", false, 10, "1110000000", false, kNoPersonalisation,
-                 UserConsentContext::CmpConsentObtained},
-        // Outside the list an answer on record still counts: the player answered the form once.
-        Scenario{"AnsweredAndNowOutOfTheList", "us", false, 10, "0111111111", false, kDenied,
-                 UserConsentContext::CmpConsentObtained},
-        Scenario{"AnsweredFortyDaysAgo", "de", false, 40, "0000000000", true, kNoPersonalisation,
-                 UserConsentContext::CmpConsentObtained},
-        Scenario{"UnknownRegionAsksTheForm", "", false, std::nullopt, "", true, kNoPersonalisation,
-                 UserConsentContext::CmpConsentObtained},
-        Scenario{"Gpp", "fr", true, std::nullopt, "", false, kDenied, UserConsentContext::CmpConsentNotRequired}),
+    testing::Values(Scenario{"InTheList", "fr", false, std::nullopt, "", true, kNoPersonalisation,
+                             UserConsentContext::CmpConsentObtained},
+                    Scenario{"OutOfTheList", "us", false, std::nullopt, "", false, kGranted,
+                             UserConsentContext::CmpConsentNotRequired},
+                    Scenario{"AnsweredTenDaysAgo", "fr", false, 10, "1110000000", false, kNoPersonalisation,
+                             UserConsentContext::CmpConsentObtained},
+                    // Outside the list an answer on record still counts: the player answered the form once.
+                    Scenario{"AnsweredAndNowOutOfTheList", "us", false, 10, "0111111111", false, kDenied,
+                             UserConsentContext::CmpConsentObtained},
+                    Scenario{"AnsweredFortyDaysAgo", "de", false, 40, "0000000000", true, kNoPersonalisation,
+                             UserConsentContext::CmpConsentObtained},
+                    Scenario{"UnknownRegionAsksTheForm", "", false, std::nullopt, "", true,
+                             kNoPersonalisation, UserConsentContext::CmpConsentObtained},
+                    Scenario{"Gpp", "fr", true, std::nullopt, "", false, kDenied,
+                             UserConsentContext::CmpConsentNotRequired}),
     [](const testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
 
 TEST(ConsentFlowTest, EveryDenialLeavesCollectionOffAndAGrantSwitchesItOn) {
@@ -241,8 +243,8 @@ TEST(ConsentFlowTest, AChangeInThePrivacyOptionsIsAppliedAtOnce) {
     EXPECT_TRUE(rig.manager->NeedShowCmpButton());
     rig.form.formAnswer = "0000000000";
     rig.manager->StartCmpFromSettings();
-    rig.game.RunUntil([&] { return rig.form.privacyFormsShown == 1 && !consent::SettingsCmpStep::IsShowing(); },
-                      30);
+    rig.game.RunUntil(
+        [&] { return rig.form.privacyFormsShown == 1 && !consent::SettingsCmpStep::IsShowing(); }, 30);
     rig.game.Step();
     EXPECT_EQ(AnalyticsConsentBridge::LastSignals(), kDenied);
 }

@@ -9,8 +9,8 @@
 #include "platform/core/Prefs.h"
 #include "platform/engine/EnginePhase.h"
 #include "platform/sdk/consent/IConsentFormSdk.h"
-#include "platform/sdk/dev/DevSettings.h"
 #include "platform/sdk/dev/AnswerQueue.h"
+#include "platform/sdk/dev/DevSettings.h"
 #include "support/HeadlessGame.h"
 
 #include <memory>

@@ -4,19 +4,19 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Prefs.h"
 #include "platform/net/CurlTransport.h"
+#include "platform/net/FakeTransport.h"
+#include "platform/net/LocalTlsServer.h"
 #include "platform/net/Network.h"
 #include "platform/routine/RoutineRunner.h"
 #include "platform/sdk/dev/DevSettings.h"
-#include "platform/net/FakeTransport.h"
-#include "platform/net/LocalTlsServer.h"
 #include "support/HeadlessGame.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace stopgo::test {
 namespace {
@@ -50,10 +50,12 @@ struct GeoIpRig {
 
 TEST(RegionCodeTest, TheCountryCodeIsTrimmedLowerCasedAndKeptForTheDay) {
     GeoIpRig rig;
-    rig.transport->finishAtOnce = platform::HttpResponse{true, 200, R"({"ip": "203.0.113.9", "country_code": " FR "})", {}};
+    rig.transport->finishAtOnce =
+        platform::HttpResponse{true, 200, R"({"ip": "203.0.113.9", "country_code": " FR "})", {}};
     EXPECT_EQ(Lookup(rig.game, "https://geo.test/json"), "fr");
     EXPECT_EQ(platform::Prefs::GetString(RegionCode::PrefKey), "fr");
-    EXPECT_EQ(platform::Prefs::GetString(RegionCode::PrefsKeyDate), consent::UserConsentSettings::TodayText());
+    EXPECT_EQ(platform::Prefs::GetString(RegionCode::PrefsKeyDate),
+              consent::UserConsentSettings::TodayText());
     EXPECT_EQ(Lookup(rig.game, "https://geo.test/json"), "fr");
     EXPECT_EQ(rig.transport->begun.size(), 1u); // the second came from the day's cache
 }

@@ -18,17 +18,12 @@ TEST(UnicodeToKrutiTest, WordsBecomeTheLegacyFontsCodes) {
         const char* kruti;
     };
     const Case cases[] = {
-        {"क", "d"},
-        {"कि", "fd"},          // the short i moves before its consonant
-        {"हिन्दी", "fgUnh"},
-        {"पत्रिका", "if=dk"},  // ... and before the half consonant joined to it
-        {"धर्म", "/keZ"},       // the reph goes after its syllable
-        {"कार्य", "dk;Z"},
-        {"स्वीकार करें", "Lohdkj djsa"},
-        {"१२३।", "ƒ„…A"},
-        {"", ""},
-        {"StopGo", "StopGo"},
-        {"ि", "f"}, // a sign with nothing before it stays a sign
+        {"क", "d"},           {"कि", "fd"},        // the short i moves before its consonant
+        {"हिन्दी", "fgUnh"},   {"पत्रिका", "if=dk"}, // ... and before the half consonant joined to it
+        {"धर्म", "/keZ"},                           // the reph goes after its syllable
+        {"कार्य", "dk;Z"},     {"स्वीकार करें", "Lohdkj djsa"},
+        {"१२३।", "ƒ„…A"},     {"", ""},
+        {"StopGo", "StopGo"}, {"ि", "f"}, // a sign with nothing before it stays a sign
     };
     for (const Case& c : cases) {
         EXPECT_EQ(UnicodeToKruti::Convert(c.unicode), c.kruti) << c.unicode;

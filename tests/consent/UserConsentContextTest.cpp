@@ -24,8 +24,9 @@ TEST_P(CmpEverShownTest, CountsAnAnswerOfLessThanThirtyDays) {
     const std::int64_t now = 1'780'000'000;
     platform::Clock::SetOverride(now);
     const std::string stored =
-        a.daysAgo ? UserConsentContext::FormatAnswerTime(now - static_cast<std::int64_t>(*a.daysAgo * 86400.0))
-                  : std::string(a.storedText);
+        a.daysAgo
+            ? UserConsentContext::FormatAnswerTime(now - static_cast<std::int64_t>(*a.daysAgo * 86400.0))
+            : std::string(a.storedText);
     platform::Prefs::SetString(UserConsentContext::PrefsCmpKey, stored);
     UserConsentContext context("6.1.1");
     EXPECT_EQ(context.CmpEverShown(), a.onRecord);
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(UserConsentContextTest, AnswerTimesUseMonthDayYearAndReadBack) {
     EXPECT_EQ(UserConsentContext::FormatAnswerTime(1'780'000'000), "05/28/2026 20:26:40");
-    EXPECT_EQ(UserConsentContext::ParseAnswerTime("05/28/2026 20:26:40"), std::optional<std::int64_t>(1'780'000'000));
+    EXPECT_EQ(UserConsentContext::ParseAnswerTime("05/28/2026 20:26:40"),
+              std::optional<std::int64_t>(1'780'000'000));
     EXPECT_EQ(UserConsentContext::ParseAnswerTime("02/31/2026 10:00:00"), std::nullopt);
 }
 

@@ -1,6 +1,6 @@
 #include "consent/UserConsentLanguage.h"
-#include "consent/UserConsentLocalization.h"
 #include "consent/GDPRWindowController.h"
+#include "consent/UserConsentLocalization.h"
 #include "platform/device/Device.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +24,9 @@ TEST(UserConsentLanguageTest, TheDeviceLanguagePicksTheEntryWithFallbacks) {
         const char* header;
     };
     const Case cases[] = {
-        {{"pt", "BR"}, "Brasil"},
-        {{"PT", "br"}, "Brasil"}, // letter case does not matter
-        {{"pt", "AO"}, "Portugal"}, // the first entry of the language
-        {{"iw", "IL"}, "Hebrew"},
-        {{"de", "DE"}, "English"}, // nothing fits: English
+        {{"pt", "BR"}, "Brasil"},   {{"PT", "br"}, "Brasil"},  // letter case does not matter
+        {{"pt", "AO"}, "Portugal"},                            // the first entry of the language
+        {{"iw", "IL"}, "Hebrew"},   {{"de", "DE"}, "English"}, // nothing fits: English
         {{"en", ""}, "English"},
     };
     for (const Case& c : cases) {
@@ -52,11 +50,13 @@ TEST(UserConsentLanguageTest, SetLanguageSwitchesOnlyToAKnownLanguage) {
 }
 
 TEST(UserConsentLanguageTest, LongButtonTextsBreakAtTheirLastBlank) {
-    EXPECT_EQ(UserConsentLanguage::ButtonText("Terms and Privacy"), "Terms and Privacy"); // 17
+    EXPECT_EQ(UserConsentLanguage::ButtonText("Terms and Privacy"), "Terms and Privacy");    // 17
     EXPECT_EQ(UserConsentLanguage::ButtonText("Terms and Privacy!"), "Terms and\nPrivacy!"); // 18
     EXPECT_EQ(UserConsentLanguage::ButtonText("Nutzungsbedingungen"), "Nutzungsbedingungen");
-    EXPECT_EQ(UserConsentLanguage::ButtonText("Politique de confidentialité "), "Politique de confidentialité");
-    EXPECT_EQ(UserConsentLanguage::ButtonText("Politique de confidentialité"), "Politique de\nconfidentialité");
+    EXPECT_EQ(UserConsentLanguage::ButtonText("Politique de confidentialité "),
+              "Politique de confidentialité");
+    EXPECT_EQ(UserConsentLanguage::ButtonText("Politique de confidentialité"),
+              "Politique de\nconfidentialité");
     EXPECT_EQ(consent::GDPRWindowController::ToOneLine("Terms and\n Privacy "), "Terms and Privacy");
 }
 

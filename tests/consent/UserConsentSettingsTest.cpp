@@ -2,10 +2,10 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Prefs.h"
+#include "platform/net/FakeTransport.h" // tests/platform/net
 #include "platform/net/Network.h"
 #include "platform/routine/RoutineRunner.h"
 #include "platform/sdk/dev/DevSettings.h"
-#include "platform/net/FakeTransport.h" // tests/platform/net
 #include "support/HeadlessGame.h"
 #include "support/LogCapture.h"
 
@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StepOrder{"Prewarmed", R"(["GdprStep", "CmpStep", "PrewarmedAttStep"])", ""},
                     StepOrder{"Empty", R"([])", "GDPR step is required!"},
                     StepOrder{"NoGdpr", R"(["CmpStep", "AttStep"])", "GDPR step is required!"},
-                    StepOrder{"GdprSecond", R"(["CmpStep", "GdprStep", "AttStep"])", "GDPR step should be first!"},
+                    StepOrder{"GdprSecond", R"(["CmpStep", "GdprStep", "AttStep"])",
+                              "GDPR step should be first!"},
                     StepOrder{"NoCmp", R"(["GdprStep", "AttStep"])", "CMP step is required!"},
                     StepOrder{"NoAtt", R"(["GdprStep", "CmpStep"])", "ATT step is required for IOS 14.5+!"},
                     StepOrder{"AttBeforeCmp", R"(["GdprStep", "AttStep", "CmpStep"])",
@@ -113,7 +114,8 @@ TEST(UserConsentSettingsTest, TheCountryListIsDownloadedAtMostOnceALocalDay) {
     EXPECT_EQ(transport.begun[0].second.url, "https://lists.test/cmp.txt");
     EXPECT_EQ(settings->CmpCountryCodes(), (std::vector<std::string>{"us", "ca", "mx"}));
     EXPECT_EQ(platform::Prefs::GetString(UserConsentSettings::PrefsKeyCodes), "us, ca ,,MX");
-    EXPECT_EQ(platform::Prefs::GetString(UserConsentSettings::PrefsKeyDate), UserConsentSettings::TodayText());
+    EXPECT_EQ(platform::Prefs::GetString(UserConsentSettings::PrefsKeyDate),
+              UserConsentSettings::TodayText());
 
     auto sameDay = WithSteps("[]", R"(, "countryListUrl": "https://lists.test/cmp.txt")");
     UpdateCountries(game, *sameDay);

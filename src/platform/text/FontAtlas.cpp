@@ -48,8 +48,9 @@ const BakedGlyph& FontAtlas::Glyph(FontWeight weight, char32_t cp, int pixelSize
 // Drawn from the fallback faces even where the regular face has some glyphs of them, so a word
 // never mixes two designs.
 bool FontAtlas::IsComplexScript(char32_t cp) {
-    return (cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0x0900 && cp <= 0x097F) || (cp >= 0x0E00 && cp <= 0x0E7F) ||
-           (cp >= 0xA8E0 && cp <= 0xA8FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF);
+    return (cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0x0900 && cp <= 0x097F) ||
+           (cp >= 0x0E00 && cp <= 0x0E7F) || (cp >= 0xA8E0 && cp <= 0xA8FF) ||
+           (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF);
 }
 
 void FontAtlas::AddFallbackFaces(std::string regular, std::string bold, std::string_view name) {
@@ -111,9 +112,11 @@ int FontAtlas::FaceIdFor(FontWeight weight, char32_t cp, int preferred) const {
 const BakedGlyph& FontAtlas::GlyphByIndex(int faceId, int glyph, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, kMaxBakeSize);
     const FontFace& face = FaceById(faceId);
-    const auto resolvedFace = static_cast<std::uint64_t>(
-        &face == _faces[0].get() ? 0 : &face == _faces[1].get() ? 1 : faceId);
-    const std::uint64_t key = (std::uint64_t(1) << 63) | (resolvedFace << 40) | (std::uint64_t(pixelSize) << 24) |
+    const auto resolvedFace = static_cast<std::uint64_t>(&face == _faces[0].get()   ? 0
+                                                         : &face == _faces[1].get() ? 1
+                                                                                    : faceId);
+    const std::uint64_t key = (std::uint64_t(1) << 63) | (resolvedFace << 40) |
+                              (std::uint64_t(pixelSize) << 24) |
                               std::uint64_t(static_cast<std::uint32_t>(glyph) & 0xFFFFFFu);
     if (auto it = _glyphs.find(key); it != _glyphs.end()) {
         return it->second;

@@ -54,10 +54,12 @@ void LoadScriptFaces(FontAtlas& atlas) {
         const std::string base = std::string(Fonts::kSystemFontFolder) + name;
         auto regular = ReadSystemFont(base + "-Regular.ttf");
         if (!regular) {
-            Log::Warning("[Font] no " + base + "-Regular.ttf (Debian's fonts-noto-core); its script draws as boxes");
+            Log::Warning("[Font] no " + base +
+                         "-Regular.ttf (Debian's fonts-noto-core); its script draws as boxes");
             continue;
         }
-        atlas.AddFallbackFaces(std::move(*regular), ReadSystemFont(base + "-Bold.ttf").value_or(std::string()), name);
+        atlas.AddFallbackFaces(std::move(*regular),
+                               ReadSystemFont(base + "-Bold.ttf").value_or(std::string()), name);
     }
 }
 

@@ -61,7 +61,7 @@ private:
     std::vector<Line> _lines;
     std::vector<float> _styleScale; // font units to layout units, per style
     float _k = 1.f;
-    bool _shaped = false;             // the text went through TextShaper
+    bool _shaped = false;            // the text went through TextShaper
     std::vector<std::size_t> _order; // one line's characters in drawing order
 };
 

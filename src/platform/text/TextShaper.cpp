@@ -42,7 +42,8 @@ void ShapeParagraph(const std::vector<StyledChar>& source, std::size_t begin, st
     fribidi_get_bidi_types(chars.data(), count, types.data());
     fribidi_get_bracket_types(chars.data(), count, types.data(), brackets.data());
     FriBidiParType direction = FRIBIDI_PAR_ON; // from the paragraph's first strong character
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &direction, levels.data()) == 0) {
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &direction,
+                                            levels.data()) == 0) {
         std::fill(levels.begin(), levels.end(), FriBidiLevel(0));
     }
 
@@ -82,7 +83,8 @@ void ShapeParagraph(const std::vector<StyledChar>& source, std::size_t begin, st
         const std::size_t first = out.size();
         clusters.clear();
         for (unsigned int g = 0; g < glyphCount; ++g) {
-            const unsigned int cluster = std::min<unsigned int>(infos[g].cluster, static_cast<unsigned int>(length - 1));
+            const unsigned int cluster =
+                std::min<unsigned int>(infos[g].cluster, static_cast<unsigned int>(length - 1));
             const StyledChar& src = source[begin + cluster];
             StyledChar c;
             c.cp = src.cp;
@@ -161,7 +163,8 @@ void TextShaper::VisualOrder(const StyledText& text, std::size_t first, std::siz
             while (j < order.size() && text.chars[order[j]].level >= level) {
                 ++j;
             }
-            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(i), order.begin() + static_cast<std::ptrdiff_t>(j));
+            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(i),
+                         order.begin() + static_cast<std::ptrdiff_t>(j));
             i = j;
         }
     }

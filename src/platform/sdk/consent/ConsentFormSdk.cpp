@@ -82,7 +82,8 @@ std::string ConsentFormSettings::AnswerPurposes(int purposeCount) const {
     if (answer == "rejectAll") {
         return std::string(count, '0');
     }
-    if (!answer.empty() && std::all_of(answer.begin(), answer.end(), [](char c) { return c == '0' || c == '1'; })) {
+    if (!answer.empty() &&
+        std::all_of(answer.begin(), answer.end(), [](char c) { return c == '0' || c == '1'; })) {
         return answer;
     }
     return {};
@@ -95,8 +96,9 @@ const ConsentFormSettings& ConsentFormSettings::Current() {
         revision = now;
         settings = DevSettings::Read<ConsentFormSettings>("consent");
         if (settings.answer != "ask" && settings.AnswerPurposes(1).empty()) {
-            Log::Error("[ConsentForm] dev_settings.json: consent.answer \"" + settings.answer +
-                       "\" is none of acceptAll, rejectAll, ask or a 0/1 text; the form waits for the player");
+            Log::Error(
+                "[ConsentForm] dev_settings.json: consent.answer \"" + settings.answer +
+                "\" is none of acceptAll, rejectAll, ask or a 0/1 text; the form waits for the player");
         }
     }
     return settings;
@@ -133,7 +135,8 @@ void ConsentFormSdk::RequestConsentInfoUpdate(ErrorCallback callback) {
     Post(settings.neverAnswer.update, [fail, callback = std::move(callback)] {
         if (fail) {
             if (callback) {
-                callback(std::string("consent information could not be updated (dev_settings consent.fail.update)"));
+                callback(std::string(
+                    "consent information could not be updated (dev_settings consent.fail.update)"));
             }
             return;
         }
@@ -161,7 +164,8 @@ void ConsentFormSdk::LoadForm(ErrorCallback callback) {
     Post(settings.neverAnswer.load, [fail, callback = std::move(callback)] {
         State().formLoaded = !fail;
         if (callback) {
-            callback(fail ? std::optional<std::string>("the form could not be loaded (dev_settings consent.fail.load)")
+            callback(fail ? std::optional<std::string>(
+                                "the form could not be loaded (dev_settings consent.fail.load)")
                           : std::nullopt);
         }
     });
@@ -173,7 +177,8 @@ void ConsentFormSdk::ShowForm(ErrorCallback callback) {
         if (fail || !State().formLoaded || IsFormOpen()) {
             if (callback) {
                 callback(std::string(fail ? "the form could not be shown (dev_settings consent.fail.show)"
-                                          : !State().formLoaded ? "no form is loaded" : "a form is already shown"));
+                                     : !State().formLoaded ? "no form is loaded"
+                                                           : "a form is already shown"));
             }
             return;
         }

@@ -22,8 +22,7 @@ struct ConsentFormSettings {
     ConsentFormSwitches fail;
     ConsentFormSwitches neverAnswer;
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("region", region);
         v("answer", answer);
         v("answerFrames", answerFrames);

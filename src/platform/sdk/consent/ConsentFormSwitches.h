@@ -10,8 +10,7 @@ struct ConsentFormSwitches {
     bool load = false;
     bool show = false;
 
-    template <class V>
-    void Fields(V& v) {
+    template <class V> void Fields(V& v) {
         v("update", update);
         v("load", load);
         v("show", show);

@@ -147,8 +147,8 @@ void ConsentFormView::Build(bool privacyOptions, std::string_view current) {
         auto& offKnob = Child(track.GetTransform(), "KnobOff", glm::vec2(0.f, 0.5f), glm::vec2(0.f, 0.5f),
                               {8.f, 0.f}, {54.f, 54.f}, {0.f, 0.5f});
         Panel(offKnob, glm::vec4(1.f), 27.f).SetRaycastTarget(false);
-        auto& on = Child(track.GetTransform(), "On", glm::vec2(0.f), glm::vec2(1.f), glm::vec2(0.f),
-                         glm::vec2(0.f));
+        auto& on =
+            Child(track.GetTransform(), "On", glm::vec2(0.f), glm::vec2(1.f), glm::vec2(0.f), glm::vec2(0.f));
         auto& onImage = Panel(on, kBlue, 35.f);
         onImage.SetRaycastTarget(false);
         auto& onKnob = Child(on.GetTransform(), "Knob", glm::vec2(1.f, 0.5f), glm::vec2(1.f, 0.5f),
@@ -165,8 +165,8 @@ void ConsentFormView::Build(bool privacyOptions, std::string_view current) {
         _switches.push_back(&toggle);
     }
 
-    Button& accept = FormButton(s, "AcceptAllButton", "Accept all", {0.f, 340.f}, {880.f, 120.f}, kBlue,
-                                glm::vec4(1.f));
+    Button& accept =
+        FormButton(s, "AcceptAllButton", "Accept all", {0.f, 340.f}, {880.f, 120.f}, kBlue, glm::vec4(1.f));
     Button& reject = FormButton(s, "RejectAllButton", "Reject all", {0.f, 190.f}, {880.f, 120.f},
                                 glm::vec4(1.f, 1.f, 1.f, 0.99f), kBlue);
     Button& save = FormButton(s, "SaveButton", "Save choices", {0.f, 60.f}, {880.f, 100.f},
