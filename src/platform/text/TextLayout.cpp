@@ -275,7 +275,8 @@ void TextLayout::Emit(const TextSettings& settings, FontAtlas& atlas, float pixe
         for (std::size_t k = 0; k < count; ++k) {
             const std::size_t i = _shaped ? _order[k] : line.begin + k;
             const auto& c = _styled.chars[i];
-            if (k > 0) {
+            // Shaped glyphs carry their kerning in their advances (and come in drawing order).
+            if (k > 0 && !_shaped) {
                 pen += Kern(atlas, i);
             }
             const int link = _styled.styles[c.style].link;
