@@ -1,6 +1,8 @@
 #include "consent/RegionCode.h"
 
 #include "consent/ConsentLog.h"
+#include "consent/CountryList.h"
+#include "consent/GeoIpResponse.h"
 #include "consent/UserConsentSettings.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
@@ -23,22 +25,6 @@ struct Lookup {
     platform::HttpResponse response;
 };
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
 // The answer's body may name the player's address, so only its size is logged.
 void LogGeoIpFailure(std::string_view reason, const std::string& url,
                      const platform::HttpResponse* response) {
@@ -60,19 +46,7 @@ void RegionCode::ClearCache() {
 }
 
 std::optional<std::string> RegionCode::CountryFromBody(std::string_view body) {
-    const auto json = platform::JsonText::Parse(body);
-    if (!json || !json->is_object()) {
-        return std::nullopt;
-    }
-    const auto it = json->find("country_code");
-    if (it == json->end() || !it->is_string()) {
-        return std::nullopt;
-    }
-    const std::string code = Lower(Trim(it->get_ref<const std::string&>()));
-    if (code.empty()) {
-        return std::nullopt;
-    }
-    return code;
+    return GeoIpResponse::CountryFrom(body);
 }
 
 platform::Routine RegionCode::Get(std::string geoIpUrl, std::string* out) {
@@ -104,7 +78,7 @@ platform::Routine RegionCode::GetInternal(std::string geoIpUrl, std::string* out
     const std::string devRegion = platform::ConsentFormSettings::Current().region;
     if (!devRegion.empty()) {
         co_await platform::NextFrame{};
-        *out = Lower(Trim(devRegion));
+        *out = CountryList::Normalized(devRegion);
         ConsentLog::Log("GeoIP answered by dev_settings.json: " + *out);
         co_return;
     }
@@ -136,7 +110,7 @@ platform::Routine RegionCode::GetInternal(std::string geoIpUrl, std::string* out
         *out = stored;
         co_return;
     }
-    if (Trim(response.body).empty()) {
+    if (CountryList::Trim(response.body).empty()) {
         LogGeoIpFailure("empty_body", geoIpUrl, &response);
         *out = stored;
         co_return;

@@ -3,6 +3,7 @@
 #include "consent/AttStep.h"
 #include "consent/CmpStep.h"
 #include "consent/ConsentLog.h"
+#include "consent/CountryList.h"
 #include "consent/GdprStep.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Prefs.h"
@@ -13,7 +14,6 @@
 #include "platform/net/Network.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 
 namespace stopgo::consent {
@@ -47,15 +47,6 @@ struct SettingsRecord {
         v("callAttOnlyOnDemand", callAttOnlyOnDemand);
     }
 };
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
 
 struct Download {
     bool done = false;
@@ -125,20 +116,7 @@ std::unique_ptr<UserConsentSettings> UserConsentSettings::FromJsonText(std::stri
 }
 
 std::vector<std::string> UserConsentSettings::SplitCountries(std::string_view text) {
-    std::vector<std::string> codes;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = std::min(text.find(',', start), text.size());
-        const std::string_view entry = Trim(text.substr(start, comma - start));
-        if (!entry.empty()) {
-            std::string code(entry);
-            std::transform(code.begin(), code.end(), code.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            codes.push_back(std::move(code));
-        }
-        start = comma + 1;
-    }
-    return codes;
+    return CountryList::Split(text);
 }
 
 std::string UserConsentSettings::TodayText() {
@@ -215,7 +193,7 @@ platform::Routine UserConsentSettings::UpdateCountriesFrom(UserConsentSettings* 
         self->UseCachedCmpCountriesList();
         co_return;
     }
-    const std::string text(Trim(download->response.body));
+    const std::string text(CountryList::Trim(download->response.body));
     auto codes = UserConsentSettings::SplitCountries(text);
     if (codes.empty()) {
         ConsentLog::LogWarning("Downloaded CMP countries list is empty");
