@@ -3,6 +3,7 @@
 #include "consent/AnalyticsConsentBridge.h"
 #include "consent/GDPRWindowController.h"
 #include "consent/UserConsentContext.h"
+#include "platform/device/Device.h"
 #include "platform/net/Network.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -132,6 +133,19 @@ TEST(ConsentFlowTest, TheGdprWindowIsAcceptedByTouchAndNotShownAgain) {
     rig.Start();
     ASSERT_TRUE(rig.RunToEnd(10));
     EXPECT_FALSE(rig.manager->Context().IsGdprShownThisTime());
+}
+
+TEST(ConsentFlowTest, TheGdprWindowsLinksOpenTheTermsAndThePrivacyPages) {
+    ConsentFlowRig rig;
+    rig.Region("us");
+    rig.Start();
+    rig.game.Step(6);
+    ASSERT_TRUE(rig.game.TapPath("GDPRWindow/TermsButton"));
+    EXPECT_EQ(platform::Device::LastOpenedUrl(), "https://terms.test/");
+    ASSERT_TRUE(rig.game.TapPath("GDPRWindow/PrivacyButton"));
+    EXPECT_EQ(platform::Device::LastOpenedUrl(), "https://privacy.test/");
+    EXPECT_EQ(rig.finished, 0); // reading the pages answers nothing
+    EXPECT_NE(rig.manager->ActiveGdprWindow(), nullptr);
 }
 
 TEST(ConsentFlowTest, AGdprWindowDestroyedUnansweredStoresNothing) {
