@@ -84,6 +84,13 @@ void AnalyticsConsentBridge::SetConsentSignals(bool analyticsStorage, bool adSto
         Warn("Analytics SDK not found. Consent signals will not be applied.");
         return;
     }
+    if (!state.sdk->HasSetConsent()) {
+        Warn("Consent signals skipped: SetConsent method unavailable.");
+        if (signals.AnyGranted()) {
+            SetAnalyticsCollectionEnabled(true);
+        }
+        return;
+    }
     const auto result = state.sdk->SetConsent(signals);
     if (result.outcome == IAnalyticsConsentSdk::Outcome::NotInitialized) {
         state.pending = signals;

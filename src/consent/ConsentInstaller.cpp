@@ -1,5 +1,7 @@
 #include "consent/ConsentInstaller.h"
 
+#include "consent/AnalyticsConsentBridge.h"
+#include "consent/AnalyticsSdkConsent.h"
 #include "consent/UserConsentManager.h"
 #include "platform/di/Scope.h"
 #include "platform/sdk/consent/ConsentFormSdk.h"
@@ -14,6 +16,7 @@ void ConsentInstaller::Register(platform::di::Scope& root, platform::IConsentFor
 
 void ConsentInstaller::Register(platform::di::Scope& root) {
     Register(root, platform::ConsentFormSdk::Instance());
+    AnalyticsConsentBridge::SetSdk(&AnalyticsSdkConsent::Instance());
 }
 
 } // namespace stopgo::consent

@@ -18,6 +18,8 @@ public:
     };
 
     virtual ~IAnalyticsConsentSdk() = default;
+    // False when this SDK takes no consent signals (only the collection switch).
+    virtual bool HasSetConsent() const { return true; }
     virtual Result SetConsent(const ConsentSignals& signals) = 0;
     // False when this SDK has no collection switch.
     virtual bool HasAnalyticsCollectionSwitch() const { return true; }

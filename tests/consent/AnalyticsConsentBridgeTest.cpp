@@ -43,6 +43,28 @@ TEST(AnalyticsConsentBridgeTest, TheStoredFormAnswerIsAppliedAndAnEmptyOneSkippe
     AnalyticsConsentBridge::SetSdk(nullptr);
 }
 
+TEST(AnalyticsConsentBridgeTest, AnSdkWithoutConsentSignalsOnlyGetsCollectionForAGrant) {
+    struct CollectionOnly final : consent::IAnalyticsConsentSdk {
+        bool HasSetConsent() const override { return false; }
+        Result SetConsent(const ConsentSignals&) override {
+            ADD_FAILURE() << "no consent signals here";
+            return {};
+        }
+        Result SetAnalyticsCollectionEnabled(bool enabled) override {
+            collection = enabled;
+            return {};
+        }
+        std::optional<bool> collection;
+    } sdk;
+    AnalyticsConsentBridge::SetSdk(&sdk);
+    AnalyticsConsentBridge::SetConsent(false);
+    EXPECT_FALSE(sdk.collection.has_value());
+    AnalyticsConsentBridge::SetConsentSignals(true, true, true, false);
+    EXPECT_EQ(sdk.collection, std::optional<bool>(true));
+    EXPECT_EQ(AnalyticsConsentBridge::LastSignals(), (ConsentSignals{true, true, true, false}));
+    AnalyticsConsentBridge::SetSdk(nullptr);
+}
+
 TEST(AnalyticsConsentBridgeTest, WithoutTheSdkNothingIsRememberedButTheDecisionIsKnown) {
     AnalyticsConsentBridge::SetConsent(true);
     EXPECT_FALSE(AnalyticsConsentBridge::HasPendingConsent());
