@@ -7,6 +7,7 @@
 #include "app/autoplay/ScriptRunner.h"
 #include "app/scenes/RenderTestScene.h"
 #include "app/scenes/UiTestScene.h"
+#include "frame/saveload/LocalSaveLoadService.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/backend/sdl_gl/SdlGlBackend.h"
 #include "platform/core/Clock.h"
@@ -87,6 +88,7 @@ struct RunResult {
     std::int64_t frames = 0;
     bool screenshotWritten = false;
     bool startupReported = false;
+    bool saveFailed = false;
 };
 
 bool WriteScreenshot(IBackend& backend, const std::filesystem::path& file) {
@@ -206,6 +208,15 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
         });
     auto cancelLines = platform::LocalNotificationsSdk::OnCancelled().Add(
         [](int id) { Status("notification: cancel " + std::to_string(id)); });
+    // Progress that never reached the disk must not pass for a good run; one line per new reason.
+    auto saveLines = frame::LocalSaveLoadService::SaveFailed().Add(
+        [&result, last = std::string()](const std::string& reason) mutable {
+            result.saveFailed = true;
+            if (reason != last) {
+                Status("save: failed " + reason);
+                last = reason;
+            }
+        });
     std::optional<Autoplayer> autoplayer;
     if (options.autoplay && game) {
         autoplayer.emplace(options.levels, [](const std::string& line) { Status(line); });
@@ -357,6 +368,10 @@ int GameRunner::Run(const RunnerOptions& options) {
             coins = game->Coins();
         }
         game.reset();
+        if (!platform::Prefs::Save()) {
+            Status("save: failed " + platform::Prefs::LastSaveError());
+            result.saveFailed = true;
+        }
         platform::Prefs::Close();
         // Scene objects go before the engine and the window they were drawn in.
         platform::SceneManager::Clear();
@@ -365,6 +380,9 @@ int GameRunner::Run(const RunnerOptions& options) {
     int code = 0;
     if (!result.startupReported) {
         Status("startup: not finished");
+        code = 1;
+    }
+    if (result.saveFailed) {
         code = 1;
     }
     if (script && script->Failed() > 0) {
