@@ -44,6 +44,9 @@ using platform::Engine;
 using platform::IBackend;
 
 constexpr float kFixedStep = 1.f / 60.f;
+// Headless, start-up that has not reached the lobby after this much simulated time never will:
+// every wait it has either answers or times out well before.
+constexpr double kStartupLimitSeconds = 180.0;
 
 volatile std::sig_atomic_t g_stopSignal = 0;
 void OnStopSignal(int) {
@@ -89,6 +92,7 @@ struct RunResult {
     bool screenshotWritten = false;
     bool startupReported = false;
     bool saveFailed = false;
+    std::string stuck; // why a headless run gave up waiting; empty when it did not
 };
 
 bool WriteScreenshot(IBackend& backend, const std::filesystem::path& file) {
@@ -234,6 +238,9 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
 
         const auto frameStart = StatsClock::now();
         const float measured = pacer.BeginFrame();
+        if (autoplayer) {
+            autoplayer->AnswerOverlays();
+        }
         if (autoplayer && result.startupReported) {
             autoplayer->BeforeStep();
         }
@@ -264,6 +271,21 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
         if (autoplayer && autoplayer->Finished()) {
             Status(autoplayer->Summary());
             engine.Quit();
+        }
+        // Headless runs end on their own: a wait that the game keeps for ever ends the run here.
+        if (backend.IsHeadless() && !engine.HasQuit()) {
+            if (!result.startupReported && static_cast<double>(result.frames) * kFixedStep > kStartupLimitSeconds) {
+                result.stuck = "startup: not finished (waiting for " + game->StartupWait() + ")";
+            } else if (autoplayer && result.startupReported) {
+                if (const std::string wait = autoplayer->Stuck(); !wait.empty()) {
+                    result.stuck = "autoplay: stuck " + wait;
+                    Status(autoplayer->Summary());
+                }
+            }
+            if (!result.stuck.empty()) {
+                Status(result.stuck);
+                engine.Quit();
+            }
         }
         const bool quitting = platform::Input::QuitRequested() || engine.HasQuit();
         const bool last = quitting || (options.frames && result.frames >= *options.frames);
@@ -379,7 +401,12 @@ int GameRunner::Run(const RunnerOptions& options) {
 
     int code = 0;
     if (!result.startupReported) {
-        Status("startup: not finished");
+        if (result.stuck.empty()) {
+            Status("startup: not finished");
+        }
+        code = 1;
+    }
+    if (!result.stuck.empty()) {
         code = 1;
     }
     if (result.saveFailed) {
