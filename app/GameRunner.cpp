@@ -8,6 +8,8 @@
 #include "app/scenes/RenderTestScene.h"
 #include "app/scenes/UiTestScene.h"
 #include "frame/saveload/LocalSaveLoadService.h"
+#include "frame/staticdata/LevelConfig.h"
+#include "gameplay/levels/LevelLoader.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/backend/sdl_gl/SdlGlBackend.h"
 #include "platform/core/Clock.h"
@@ -212,6 +214,11 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
         });
     auto cancelLines = platform::LocalNotificationsSdk::OnCancelled().Add(
         [](int id) { Status("notification: cancel " + std::to_string(id)); });
+    auto skippedLines = gameplay::LevelLoader::LevelSkipped().Add(
+        [](const frame::LevelConfig& broken, const frame::LevelConfig& next) {
+            Status("level: level " + std::to_string(broken.Id) + " cannot be built; trying level " +
+                   std::to_string(next.Id));
+        });
     // Progress that never reached the disk must not pass for a good run; one line per new reason.
     auto saveLines = frame::LocalSaveLoadService::SaveFailed().Add(
         [&result, last = std::string()](const std::string& reason) mutable {

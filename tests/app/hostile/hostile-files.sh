@@ -101,6 +101,22 @@ PY
 run save-conflict-shown 0 '^popup: SaveConflictOverlay$' "${play[@]}" --data-dir "$(conflict conflict-1)"
 run save-conflict-answered 0 '^level 7 ' "${play[@]}" --data-dir "$(conflict conflict-2)"
 
+# Level files that cannot be built are passed over for the next one, with a status line.
+assets_dir=${STOPGO_ASSETS_DIR:-$(dirname "$0")/../../../assets}
+levels() { # a copy of the assets with lvl_001.json replaced by the given text
+  local dir="$work/assets-$1"
+  mkdir -p "$dir"
+  cp -r "$assets_dir/." "$dir/"
+  printf '%s' "$2" >"$dir/Levels/Normal/lvl_001.json"
+  printf '%s' "$dir"
+}
+STOPGO_ASSETS_DIR=$(levels empty '') \
+  run empty-level 0 '^level: level 1 cannot be built; trying level 2$' "${play[@]}" --data-dir "$work/levels-1"
+STOPGO_ASSETS_DIR=$(levels bonus-type '{"levelId":1,"levelName":"lvl_001","levelType":1}') \
+  run level-of-another-type 0 '^level 1 lvl_002: complete' "${play[@]}" --data-dir "$work/levels-2"
+STOPGO_ASSETS_DIR=$(levels unknown-type '{"levelId":1,"levelName":"lvl_001","levelType":9}') \
+  run level-of-no-type 0 '^level: level 1 cannot be built' "${play[@]}" --data-dir "$work/levels-3"
+
 # Flags and scripts that cannot mean anything are refused.
 run levels-without-autoplay 2 '' --headless --levels 3 --data-dir "$work/flags"
 mkdir -p "$work/script-dir"
