@@ -19,7 +19,7 @@ public:
     static constexpr float kMaxCoordinate = 100000.f;
     static constexpr float kMinScale = 0.001f;
     static constexpr float kMaxScale = 1000.f;
-    static constexpr std::size_t kMaxRecordsPerList = 2000;
+    static constexpr std::size_t kMaxRecordsPerList = 10000;
     static constexpr float kMinRoadLength = 0.01f;
 
     // The record in text; `source` (the file name) opens every error line. Text that is not one JSON

@@ -60,7 +60,7 @@ TEST(LevelDataReader, LevelsThatCannotBeBuiltAreRefusedWithTheirReason) {
         {"too many obstacles",
          Level(R"("obstacles":[)" +
                Repeat(R"({"id":0})", static_cast<int>(LevelDataReader::kMaxRecordsPerList) + 1) + "]"),
-         "obstacles has 2001 records (at most 2000)"},
+         "obstacles has 10001 records (at most 10000)"},
         {"nested 200000 deep", Level(R"("objects":)" + std::string(200000, '[') + std::string(200000, ']')),
          "nested too deep"},
     };
