@@ -31,7 +31,7 @@ private:
 
 bool PlayerDataRanges::Clamp(PlayerData& record, std::string_view source) {
     Clamper clamp(source);
-    clamp("Metadata.SaveVersion", record.Metadata.SaveVersion);
+    clamp("Metadata.SaveVersion", record.Metadata.SaveVersion, INT_MAX); // saves stop at the limit
     clamp("Coins", record.Coins, INT_MAX);
     clamp("CurrentLevel", record.CurrentLevel);
     clamp("SessionCount", record.SessionCount);
