@@ -78,9 +78,10 @@ TEST_F(LocalSaveLoadServiceTest, SavedRecordIsOnDiskAndReadsBackEqual) {
 
 TEST_F(LocalSaveLoadServiceTest, UnreadableRecordIsLoggedAndEachDamagedTextKeptInAFileOfItsOwn) {
     const std::vector<std::string> texts = {"{\"Coins\":", "not json", "[1,2,3]", "42", "\"text\"",
-                                            "{\"Coins\":1}}", "{}"};
+                                            "{\"Coins\":1}}", "{}",
+                                            "{\"Metadata\":" + std::string(200000, '[') + std::string(200000, ']') + "}"};
     for (const std::string& text : texts) {
-        SCOPED_TRACE(text);
+        SCOPED_TRACE(text.substr(0, 40));
         errors.clear();
         Prefs::SetString(LocalSaveLoadService::kPlayerDataKey, text);
         EXPECT_FALSE(local.Load().has_value());
