@@ -281,7 +281,8 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
         }
         // Headless runs end on their own: a wait that the game keeps for ever ends the run here.
         if (backend.IsHeadless() && !engine.HasQuit()) {
-            if (!result.startupReported && static_cast<double>(result.frames) * kFixedStep > kStartupLimitSeconds) {
+            if (!result.startupReported &&
+                static_cast<double>(result.frames) * kFixedStep > kStartupLimitSeconds) {
                 result.stuck = "startup: not finished (waiting for " + game->StartupWait() + ")";
             } else if (autoplayer && result.startupReported) {
                 if (const std::string wait = autoplayer->Stuck(); !wait.empty()) {

@@ -8,12 +8,12 @@
 #include "gameplay/flow/GameStateMachine.h"
 #include "gameplay/flow/LevelScore.h"
 #include "gameplay/player/PlayerController.h"
-#include "platform/core/Time.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiPath.h"
 #include "types/LevelFinishData.h"
@@ -60,11 +60,15 @@ std::string Autoplayer::Stuck() const {
         return "waiting for the game scene";
     }
     switch (_phase) {
-    case Phase::WaitingForStart: return "waiting for level " + std::to_string(CurrentLevelNumber()) + " to start (state " + state + ")";
+    case Phase::WaitingForStart:
+        return "waiting for level " + std::to_string(CurrentLevelNumber()) + " to start (state " + state +
+               ")";
     case Phase::Leaving:
         return "waiting to leave the " +
-               std::string(_leavingComplete ? _exits.completeScreen : _exits.failedScreen) + " (state " + state + ")";
-    case Phase::Running: break;
+               std::string(_leavingComplete ? _exits.completeScreen : _exits.failedScreen) + " (state " +
+               state + ")";
+    case Phase::Running:
+        break;
     }
     return "waiting in a run of level " + std::to_string(_levelNumber) + " (state " + state + ")";
 }
@@ -192,8 +196,9 @@ void Autoplayer::AnswerOverlays() {
         if (UiTouch::IsTappable(card) && UiTouch::Tap(card)) {
             _conflictChosen = true;
             _conflictSinceTap = 0.f;
-            _status(std::string("autoplay: save conflict, keeping the ") + (cloud > local ? "cloud" : "local") +
-                    " record (level " + std::to_string(std::max(cloud, local)) + ")");
+            _status(std::string("autoplay: save conflict, keeping the ") +
+                    (cloud > local ? "cloud" : "local") + " record (level " +
+                    std::to_string(std::max(cloud, local)) + ")");
         }
         return;
     }

@@ -132,8 +132,8 @@ private:
     bool _tapped = false;
     std::string _levelName;
     ObstacleLookahead _lookahead;
-    bool _conflictShown = false;   // the overlay is up and its line printed
-    bool _conflictChosen = false;  // the card was tapped; the use button is next
+    bool _conflictShown = false;  // the overlay is up and its line printed
+    bool _conflictChosen = false; // the card was tapped; the use button is next
     float _conflictSinceTap = 0.f;
 };
 

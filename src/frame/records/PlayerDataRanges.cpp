@@ -15,8 +15,9 @@ public:
     void operator()(std::string_view name, int& value, int max = PlayerDataRanges::kMaxCounter) {
         const int clamped = value < 0 ? 0 : value > max ? max : value;
         if (clamped != value) {
-            platform::Log::Error("[SaveLoad] " + _source + ": " + std::string(name) + " " + std::to_string(value) +
-                                 " is out of range; read as " + std::to_string(clamped));
+            platform::Log::Error("[SaveLoad] " + _source + ": " + std::string(name) + " " +
+                                 std::to_string(value) + " is out of range; read as " +
+                                 std::to_string(clamped));
             value = clamped;
             _changed = true;
         }
@@ -49,7 +50,8 @@ bool PlayerDataRanges::Clamp(PlayerData& record, std::string_view source) {
     for (auto& watched : record.CharacterAdsWatched) {
         clamp("CharacterAdsWatched.WatchedCount", watched.WatchedCount);
     }
-    clamp("DailyRewardsProgressData.ClaimedRewardsCount", record.DailyRewardsProgressData.ClaimedRewardsCount);
+    clamp("DailyRewardsProgressData.ClaimedRewardsCount",
+          record.DailyRewardsProgressData.ClaimedRewardsCount);
     auto& wheel = record.RainbowWheelProgressData;
     clamp("RainbowWheelProgressData.FreeSpins", wheel.FreeSpins);
     clamp("RainbowWheelProgressData.LevelRewardCheckpoint", wheel.LevelRewardCheckpoint);

@@ -45,10 +45,10 @@ void DropMisplaced(std::vector<Record>& records, const char* field, std::string_
     kept.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
         const auto& r = records[i];
-        const char* problem = !InRange(r.position, LevelDataReader::kMaxCoordinate) ? "position"
+        const char* problem = !InRange(r.position, LevelDataReader::kMaxCoordinate)   ? "position"
                               : !InRange(r.rotation, LevelDataReader::kMaxCoordinate) ? "rotation"
-                              : !ScaleInRange(r.scale)                                 ? "scale"
-                                                                                       : nullptr;
+                              : !ScaleInRange(r.scale)                                ? "scale"
+                                                                                      : nullptr;
         if (problem == nullptr) {
             kept.push_back(r);
             continue;
@@ -56,8 +56,8 @@ void DropMisplaced(std::vector<Record>& records, const char* field, std::string_
         const glm::vec3& value = std::string_view(problem) == "position"   ? r.position
                                  : std::string_view(problem) == "rotation" ? r.rotation
                                                                            : r.scale;
-        Log::Error("[LevelFile] " + std::string(source) + ": " + field + "[" + std::to_string(i) + "] " + problem +
-                   " " + Text(value) + " is out of range; the record is skipped");
+        Log::Error("[LevelFile] " + std::string(source) + ": " + field + "[" + std::to_string(i) + "] " +
+                   problem + " " + Text(value) + " is out of range; the record is skipped");
     }
     records = std::move(kept);
 }
@@ -135,7 +135,8 @@ std::optional<types::LevelData> LevelDataReader::Read(std::string_view text, std
         (from.HasValue() && to.HasValue() && from.Value() > to.Value())) {
         Log::Error("[LevelFile] " + std::string(source) + ": the dotted range " +
                    platform::NumberText::FormatFloat(from.Value()) + " to " +
-                   platform::NumberText::FormatFloat(to.Value()) + " is reversed or not finite; the road is drawn whole");
+                   platform::NumberText::FormatFloat(to.Value()) +
+                   " is reversed or not finite; the road is drawn whole");
         level.dottedExtrusionRangeFrom = {};
         level.dottedExtrusionRangeTo = {};
     }

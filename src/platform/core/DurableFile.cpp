@@ -29,7 +29,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 } // namespace
 
-std::optional<std::string> DurableFile::Read(const fs::path& path, std::size_t maxBytes, std::string* problem) {
+std::optional<std::string> DurableFile::Read(const fs::path& path, std::size_t maxBytes,
+                                             std::string* problem) {
     const auto fail = [problem](int error, const char* why) -> std::optional<std::string> {
         if (problem) {
             *problem = why ? std::string(why) : std::string(std::strerror(error));

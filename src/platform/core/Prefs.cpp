@@ -147,7 +147,9 @@ bool Prefs::Save() {
     return true;
 }
 
-const std::string& Prefs::LastSaveError() { return State().lastSaveError; }
+const std::string& Prefs::LastSaveError() {
+    return State().lastSaveError;
+}
 
 std::optional<std::string> Prefs::DroppedValue(std::string_view key) {
     const auto& dropped = State().dropped;
@@ -167,7 +169,9 @@ std::optional<std::string> Prefs::BackupString(std::string_view key) {
     return it == values->end() ? std::nullopt : std::optional<std::string>(it->second);
 }
 
-void Prefs::KeepBackup() { State().keepBackup = true; }
+void Prefs::KeepBackup() {
+    State().keepBackup = true;
+}
 
 bool Prefs::SetAsideText(std::string_view name, std::string_view bytes) {
     if (!IsOpen()) {

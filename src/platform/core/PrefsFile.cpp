@@ -53,7 +53,8 @@ ReadOutcome ReadValues(const fs::path& path, PrefsFile::Values& out, PrefsFile::
         if (it.value().is_string()) {
             values.insert_or_assign(it.key(), it.value().get<std::string>());
         } else {
-            Log::Error("[Prefs] " + path.string() + ": value of \"" + it.key() + "\" is not a string; dropped");
+            Log::Error("[Prefs] " + path.string() + ": value of \"" + it.key() +
+                       "\" is not a string; dropped");
             if (dropped) {
                 dropped->insert_or_assign(it.key(), JsonText::Write(it.value()));
             }
@@ -91,7 +92,8 @@ std::optional<fs::path> MoveToFreeName(const fs::path& from, const fs::path& bas
     }
     ::close(fd);
     if (std::rename(from.c_str(), name.data()) != 0) {
-        Log::Error("[Prefs] cannot move " + from.string() + " to " + std::string(name.data()) + ": " + Errno());
+        Log::Error("[Prefs] cannot move " + from.string() + " to " + std::string(name.data()) + ": " +
+                   Errno());
         ::unlink(name.data());
         return std::nullopt;
     }

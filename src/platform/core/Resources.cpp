@@ -71,8 +71,8 @@ std::optional<std::string> Resources::LoadText(std::string_view relPath) {
     auto text = DurableFile::Read(*path, kMaxAssetBytes, &problem);
     if (!text) {
         if (errno == ENOENT || errno == ENOTDIR) {
-            Log::Error("[Resources] missing asset \"" + std::string(relPath) + "\" (looked in " + Root().string() +
-                       ")");
+            Log::Error("[Resources] missing asset \"" + std::string(relPath) + "\" (looked in " +
+                       Root().string() + ")");
         } else {
             Log::Error("[Resources] cannot read asset \"" + std::string(relPath) + "\": " + problem);
         }

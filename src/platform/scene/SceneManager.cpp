@@ -117,8 +117,8 @@ struct SceneInternals {
         auto& objects = object.GetScene()->_objects;
         // From the back: a subtree goes children first, and children come after their parents, so
         // the object is near the end and a level of thousands clears in linear time.
-        auto found = std::find_if(objects.rbegin(), objects.rend(),
-                                  [&](const auto& p) { return p.get() == &object; });
+        auto found =
+            std::find_if(objects.rbegin(), objects.rend(), [&](const auto& p) { return p.get() == &object; });
         if (found == objects.rend()) {
             return nullptr;
         }

@@ -77,9 +77,11 @@ TEST_F(LocalSaveLoadServiceTest, SavedRecordIsOnDiskAndReadsBackEqual) {
 }
 
 TEST_F(LocalSaveLoadServiceTest, UnreadableRecordIsLoggedAndEachDamagedTextKeptInAFileOfItsOwn) {
-    const std::vector<std::string> texts = {"{\"Coins\":", "not json", "[1,2,3]", "42", "\"text\"",
-                                            "{\"Coins\":1}}", "{}",
-                                            "{\"Metadata\":" + std::string(200000, '[') + std::string(200000, ']') + "}"};
+    const std::vector<std::string> texts = {
+        "{\"Coins\":", "not json",
+        "[1,2,3]",     "42",
+        "\"text\"",    "{\"Coins\":1}}",
+        "{}",          "{\"Metadata\":" + std::string(200000, '[') + std::string(200000, ']') + "}"};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 40));
         errors.clear();
@@ -113,14 +115,16 @@ TEST_F(LocalSaveLoadServiceTest, AnUnreadableRecordFallsBackToTheBackupsRecordAn
     } cases[] = {
         {"record stored as an object", R"({"PlayerDataKey":{}})"},
         {"empty record text", R"({"PlayerDataKey":"{}"})"},
-        {"one byte flipped", stopgo::platform::JsonText::Write(stopgo::platform::Json{{"PlayerDataKey", flipped}})},
+        {"one byte flipped",
+         stopgo::platform::JsonText::Write(stopgo::platform::Json{{"PlayerDataKey", flipped}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Prefs::Close();
         std::filesystem::remove_all(folder.Path());
         std::filesystem::create_directories(folder.Path());
-        const std::string backup = stopgo::platform::JsonText::Write(stopgo::platform::Json{{"PlayerDataKey", good}});
+        const std::string backup =
+            stopgo::platform::JsonText::Write(stopgo::platform::Json{{"PlayerDataKey", good}});
         WriteAll(folder.Path() / "prefs.json.bak", backup);
         WriteAll(folder.Path() / "prefs.json", c.prefs);
         Prefs::Open(folder.Path());
@@ -152,7 +156,8 @@ TEST_F(LocalSaveLoadServiceTest, WithNoReadableBackupTheRecordStartsOverAndTheBa
 
 TEST_F(LocalSaveLoadServiceTest, AFailedSaveIsAnnouncedWithItsReason) {
     std::vector<std::string> reasons;
-    auto subscription = LocalSaveLoadService::SaveFailed().Add([&](const std::string& r) { reasons.push_back(r); });
+    auto subscription =
+        LocalSaveLoadService::SaveFailed().Add([&](const std::string& r) { reasons.push_back(r); });
     Prefs::Close();
     std::filesystem::remove_all(folder.Path());
     WriteAll(folder.Path(), "a file where the data folder should be");

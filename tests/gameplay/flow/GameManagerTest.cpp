@@ -14,12 +14,12 @@
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/road/RoadPoints.h"
 #include "gameplay/support/FlowFakes.h"
-#include "support/LogCapture.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/di/Scope.h"
 #include "platform/rx/FrameStreams.h"
 #include "platform/scene/SceneManager.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -17,7 +17,8 @@ std::string Level(const std::string& extra, const std::string& road = {}) {
     std::string points = road;
     if (points.empty()) {
         for (int i = 0; i < 8; ++i) {
-            points += std::string(i ? "," : "") + R"({"position":{"x":0,"y":0,"z":)" + std::to_string(i * 10) + "}}";
+            points += std::string(i ? "," : "") + R"({"position":{"x":0,"y":0,"z":)" +
+                      std::to_string(i * 10) + "}}";
         }
     }
     return R"({"levelId":1,"levelName":"lvl_001","levelType":0,"roadPoints":[)" + points + "]" +
@@ -34,7 +35,8 @@ std::string Repeat(const std::string& item, int count) {
 
 TEST(LevelDataReader, AWellFormedLevelReadsWithoutAnError) {
     test::LogCapture log;
-    const auto level = LevelDataReader::Read(Level(R"("obstacles":[{"position":{"x":0,"y":0,"z":5},"id":0}])"), "t");
+    const auto level =
+        LevelDataReader::Read(Level(R"("obstacles":[{"position":{"x":0,"y":0,"z":5},"id":0}])"), "t");
     ASSERT_TRUE(level.has_value());
     EXPECT_EQ(level->obstacles.size(), 1u);
     EXPECT_TRUE(log.errors.empty());
@@ -47,13 +49,16 @@ TEST(LevelDataReader, LevelsThatCannotBeBuiltAreRefusedWithTheirReason) {
         std::string text;
         const char* reason;
     } cases[] = {
-        {"a road point without position", Level("", R"({"position":{"x":0,"y":0,"z":0}},{"handleIn":{"x":1}})"),
+        {"a road point without position",
+         Level("", R"({"position":{"x":0,"y":0,"z":0}},{"handleIn":{"x":1}})"),
          "roadPoints[1] has no position"},
         {"eight identical points", Level("", Repeat(R"({"position":{"x":3,"y":0,"z":3}})", 8)),
          "all lie in one place"},
-        {"a coordinate of 1e20", Level("", R"({"position":{"x":0,"y":0,"z":0}},{"position":{"x":1e20,"y":0,"z":9}})"),
+        {"a coordinate of 1e20",
+         Level("", R"({"position":{"x":0,"y":0,"z":0}},{"position":{"x":1e20,"y":0,"z":9}})"),
          "roadPoints[1] lies out of range"},
-        {"a coordinate of 3e38", Level("", R"({"position":{"x":0,"y":0,"z":3e38}},{"position":{"x":0,"y":0,"z":9}})"),
+        {"a coordinate of 3e38",
+         Level("", R"({"position":{"x":0,"y":0,"z":3e38}},{"position":{"x":0,"y":0,"z":9}})"),
          "roadPoints[0] lies out of range"},
         {"an unknown level type", R"({"levelId":1,"levelName":"lvl_001","levelType":9,"roadPoints":[]})",
          "levelType 9"},
@@ -68,17 +73,19 @@ TEST(LevelDataReader, LevelsThatCannotBeBuiltAreRefusedWithTheirReason) {
         SCOPED_TRACE(c.name);
         test::LogCapture log;
         EXPECT_FALSE(LevelDataReader::Read(c.text, "lvl_001.json").has_value());
-        EXPECT_TRUE(log.HasError({"lvl_001.json", c.reason, "not built"})) << (log.errors.empty() ? "" : log.errors[0]);
+        EXPECT_TRUE(log.HasError({"lvl_001.json", c.reason, "not built"}))
+            << (log.errors.empty() ? "" : log.errors[0]);
     }
 }
 
 TEST(LevelDataReader, ObjectsOutOfRangeAreSkippedAndAReversedDottedRangeDropped) {
     test::LogCapture log;
     const auto level = LevelDataReader::Read(
-        Level(R"("obstacles":[{"id":0,"scale":{"x":0,"y":1,"z":1}},{"id":1},{"id":2,"scale":{"x":3e38,"y":1,"z":1}}],)"
-              R"("objects":[{"id":0,"position":{"x":1e30,"y":0,"z":1e30}}],)"
-              R"("dottedExtrusionRangeFrom":{"value":0.8,"hasValue":true},)"
-              R"("dottedExtrusionRangeTo":{"value":0.2,"hasValue":true})"),
+        Level(
+            R"("obstacles":[{"id":0,"scale":{"x":0,"y":1,"z":1}},{"id":1},{"id":2,"scale":{"x":3e38,"y":1,"z":1}}],)"
+            R"("objects":[{"id":0,"position":{"x":1e30,"y":0,"z":1e30}}],)"
+            R"("dottedExtrusionRangeFrom":{"value":0.8,"hasValue":true},)"
+            R"("dottedExtrusionRangeTo":{"value":0.2,"hasValue":true})"),
         "lvl_001.json");
     ASSERT_TRUE(level.has_value());
     ASSERT_EQ(level->obstacles.size(), 1u);

@@ -175,24 +175,27 @@ TEST_F(PrefsTest, AnUnreadableFileIsSetAsideAndTheBackupUsed) {
         {"garbage", [](const fs::path& p) { WriteAll(p, "{\"k\":\"ne"); }},
         {"empty", [](const fs::path& p) { WriteAll(p, ""); }},
         {"not an object", [](const fs::path& p) { WriteAll(p, "[\"k\",\"new\"]"); }},
-        {"a folder", [](const fs::path& p) {
+        {"a folder",
+         [](const fs::path& p) {
              fs::remove(p);
              fs::create_directory(p);
          }},
         // Each of these hung or flooded the reader before it took regular files only, and that only
         // up to a size limit.
-        {"a FIFO", [](const fs::path& p) {
+        {"a FIFO",
+         [](const fs::path& p) {
              fs::remove(p);
              ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
          }},
-        {"linked to /dev/zero", [](const fs::path& p) {
+        {"linked to /dev/zero",
+         [](const fs::path& p) {
              fs::remove(p);
              fs::create_symlink("/dev/zero", p);
          }},
-        {"far too large", [](const fs::path& p) {
-             WriteAll(p, "{\"k\":\"" + std::string(5u << 20, 'x') + "\"}");
-         }},
-        {"nested 200000 deep", [](const fs::path& p) {
+        {"far too large",
+         [](const fs::path& p) { WriteAll(p, "{\"k\":\"" + std::string(5u << 20, 'x') + "\"}"); }},
+        {"nested 200000 deep",
+         [](const fs::path& p) {
              WriteAll(p, "{\"k\":" + std::string(200000, '[') + std::string(200000, ']') + "}");
          }},
     };

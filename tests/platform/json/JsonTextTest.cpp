@@ -53,7 +53,8 @@ TEST(JsonText, ParseRefusesIncompleteOrExtendedJson) {
 
 TEST(JsonText, DocumentsNestedPastTheLimitAreRefusedBeforeAnyValueIsBuilt) {
     const auto nested = [](int depth, char open, char close) {
-        return std::string(static_cast<std::size_t>(depth), open) + std::string(static_cast<std::size_t>(depth), close);
+        return std::string(static_cast<std::size_t>(depth), open) +
+               std::string(static_cast<std::size_t>(depth), close);
     };
     EXPECT_TRUE(JsonText::Parse(nested(JsonText::kMaxDepth, '[', ']')).has_value());
     EXPECT_FALSE(JsonText::Parse(nested(JsonText::kMaxDepth + 1, '[', ']')).has_value());

@@ -1,8 +1,8 @@
 #include "gameplay/flow/states/FinishGameState.h"
 
 #include "frame/hub/Hub.h"
-#include "frame/remoteconfig/IRemoteConfigProvider.h"
 #include "frame/records/SaturatingInt.h"
+#include "frame/remoteconfig/IRemoteConfigProvider.h"
 #include "frame/state/GameValues.h"
 #include "frame/state/ISaveRequestHandler.h"
 #include "frame/staticdata/IStaticDataService.h"

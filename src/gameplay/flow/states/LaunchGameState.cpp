@@ -1,7 +1,7 @@
 #include "gameplay/flow/states/LaunchGameState.h"
 
-#include "frame/services/IUIService.h"
 #include "frame/records/SaturatingInt.h"
+#include "frame/services/IUIService.h"
 #include "frame/state/GameValues.h"
 #include "gameplay/flow/IRunningLevel.h"
 #include "gameplay/flow/LevelCountdownTimer.h"

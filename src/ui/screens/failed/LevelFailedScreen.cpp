@@ -1,9 +1,9 @@
 #include "ui/screens/failed/LevelFailedScreen.h"
 
 #include "frame/hub/Hub.h"
+#include "frame/records/SaturatingInt.h"
 #include "frame/remoteconfig/IRemoteConfigProvider.h"
 #include "frame/services/IAdsService.h"
-#include "frame/records/SaturatingInt.h"
 #include "frame/state/GameValues.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/flow/ILevelAchievements.h"
