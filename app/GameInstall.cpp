@@ -63,6 +63,11 @@ bool InstalledGame::IsStartupFinished() const { return _composition->IsStartupFi
 
 std::int64_t InstalledGame::StartupFinishedFrame() const { return _composition->StartupFinishedFrame(); }
 
+std::string InstalledGame::StartupWait() const {
+    const std::string wait = _composition->StartupWait();
+    return wait.empty() ? std::string("the game scene") : wait;
+}
+
 int InstalledGame::CurrentLevel() const { return _composition->CurrentLevel(); }
 
 int InstalledGame::Coins() const { return _composition->Coins(); }

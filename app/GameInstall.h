@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace stopgo::platform {
 class Engine;
@@ -24,6 +25,8 @@ public:
     // Whether start-up has reached the lobby (the loading overlay has hidden), and on which frame.
     bool IsStartupFinished() const;
     std::int64_t StartupFinishedFrame() const;
+    // What an unfinished start-up waits for ("save synchronisation", ...).
+    std::string StartupWait() const;
     // The player's current normal level and coin balance (0 before a record is installed).
     int CurrentLevel() const;
     int Coins() const;

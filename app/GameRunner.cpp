@@ -10,6 +10,9 @@
 #include "consent/AnalyticsConsentBridge.h"
 #include "consent/GDPRWindowController.h"
 #include "consent/UserConsentManager.h"
+#include "frame/saveload/LocalSaveLoadService.h"
+#include "frame/staticdata/LevelConfig.h"
+#include "gameplay/levels/LevelLoader.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/backend/sdl_gl/SdlGlBackend.h"
 #include "platform/core/Clock.h"
@@ -47,6 +50,9 @@ using platform::Engine;
 using platform::IBackend;
 
 constexpr float kFixedStep = 1.f / 60.f;
+// Headless, start-up that has not reached the lobby after this much simulated time never will:
+// every wait it has either answers or times out well before.
+constexpr double kStartupLimitSeconds = 180.0;
 
 volatile std::sig_atomic_t g_stopSignal = 0;
 void OnStopSignal(int) {
@@ -91,6 +97,8 @@ struct RunResult {
     std::int64_t frames = 0;
     bool screenshotWritten = false;
     bool startupReported = false;
+    bool saveFailed = false;
+    std::string stuck; // why a headless run gave up waiting; empty when it did not
 };
 
 bool WriteScreenshot(IBackend& backend, const std::filesystem::path& file) {
@@ -216,6 +224,20 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
         [](std::string_view name) { Status("popup: " + std::string(name)); });
     auto consentLine = consent::UserConsentManager::FlowFinished().Add(
         [] { Status("consent: " + consent::AnalyticsConsentBridge::LastSignals().Text()); });
+    auto skippedLines = gameplay::LevelLoader::LevelSkipped().Add(
+        [](const frame::LevelConfig& broken, const frame::LevelConfig& next) {
+            Status("level: level " + std::to_string(broken.Id) + " cannot be built; trying level " +
+                   std::to_string(next.Id));
+        });
+    // Progress that never reached the disk must not pass for a good run; one line per new reason.
+    auto saveLines = frame::LocalSaveLoadService::SaveFailed().Add(
+        [&result, last = std::string()](const std::string& reason) mutable {
+            result.saveFailed = true;
+            if (reason != last) {
+                Status("save: failed " + reason);
+                last = reason;
+            }
+        });
     std::optional<Autoplayer> autoplayer;
     if (options.autoplay && game) {
         autoplayer.emplace(options.levels, [](const std::string& line) { Status(line); });
@@ -233,6 +255,9 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
 
         const auto frameStart = StatsClock::now();
         const float measured = pacer.BeginFrame();
+        if (autoplayer) {
+            autoplayer->AnswerOverlays();
+        }
         if (autoplayer && result.startupReported) {
             autoplayer->BeforeStep();
         }
@@ -263,6 +288,22 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
         if (autoplayer && autoplayer->Finished()) {
             Status(autoplayer->Summary());
             engine.Quit();
+        }
+        // Headless runs end on their own: a wait that the game keeps for ever ends the run here.
+        if (backend.IsHeadless() && !engine.HasQuit()) {
+            if (!result.startupReported &&
+                static_cast<double>(result.frames) * kFixedStep > kStartupLimitSeconds) {
+                result.stuck = "startup: not finished (waiting for " + game->StartupWait() + ")";
+            } else if (autoplayer && result.startupReported) {
+                if (const std::string wait = autoplayer->Stuck(); !wait.empty()) {
+                    result.stuck = "autoplay: stuck " + wait;
+                    Status(autoplayer->Summary());
+                }
+            }
+            if (!result.stuck.empty()) {
+                Status(result.stuck);
+                engine.Quit();
+            }
         }
         const bool quitting = platform::Input::QuitRequested() || engine.HasQuit();
         const bool last = quitting || (options.frames && result.frames >= *options.frames);
@@ -368,6 +409,10 @@ int GameRunner::Run(const RunnerOptions& options) {
             coins = game->Coins();
         }
         game.reset();
+        if (!platform::Prefs::Save()) {
+            Status("save: failed " + platform::Prefs::LastSaveError());
+            result.saveFailed = true;
+        }
         platform::Prefs::Close();
         // Scene objects go before the engine and the window they were drawn in.
         platform::SceneManager::Clear();
@@ -375,7 +420,15 @@ int GameRunner::Run(const RunnerOptions& options) {
 
     int code = 0;
     if (!result.startupReported) {
-        Status("startup: not finished");
+        if (result.stuck.empty()) {
+            Status("startup: not finished");
+        }
+        code = 1;
+    }
+    if (!result.stuck.empty()) {
+        code = 1;
+    }
+    if (result.saveFailed) {
         code = 1;
     }
     if (script && script->Failed() > 0) {

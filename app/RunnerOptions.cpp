@@ -23,6 +23,7 @@ template <class T> std::optional<T> ParseNumber(std::string_view text) {
 std::optional<RunnerOptions> RunnerOptions::Parse(std::span<const std::string_view> args,
                                                   std::string& error) {
     RunnerOptions options;
+    bool levelsGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view flag = args[i];
         std::optional<std::string_view> inlineValue;
@@ -81,6 +82,7 @@ std::optional<RunnerOptions> RunnerOptions::Parse(std::span<const std::string_vi
                 return std::nullopt;
             }
             options.levels = *levels;
+            levelsGiven = true;
         } else if (flag == "--seed") {
             auto text = value();
             if (!text) {
@@ -128,6 +130,10 @@ std::optional<RunnerOptions> RunnerOptions::Parse(std::span<const std::string_vi
             error = "unknown option '" + std::string(args[i]) + "'";
             return std::nullopt;
         }
+    }
+    if (levelsGiven && !options.autoplay) {
+        error = "--levels needs --autoplay (it says how many levels the autoplayer plays)";
+        return std::nullopt;
     }
     return options;
 }

@@ -2,15 +2,19 @@
 
 #include "app/autoplay/UiTouch.h"
 #include "frame/hub/Hub.h"
+#include "frame/records/SaturatingInt.h"
 #include "frame/state/GameValues.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/flow/GameStateMachine.h"
 #include "gameplay/flow/LevelScore.h"
 #include "gameplay/player/PlayerController.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiPath.h"
 #include "types/LevelFinishData.h"
 
@@ -41,7 +45,36 @@ void Autoplayer::Hold(bool held) {
     held ? platform::Input::QueuePointerDown(TouchPoint()) : platform::Input::QueuePointerUp(TouchPoint());
 }
 
+void Autoplayer::MarkProgress() {
+    _lastProgress = platform::Time::UnscaledTimeSinceStart();
+}
+
+std::string Autoplayer::Stuck() const {
+    const double now = platform::Time::UnscaledTimeSinceStart();
+    if (Finished() || _lastProgress < 0.0 || now - _lastProgress < kStuckAfter) {
+        return {};
+    }
+    const std::string state(types::NameOf(gameplay::GameStateMachine::CurrentState()));
+    if (!gameplay::GameManager::Instance() ||
+        !platform::SceneManager::FindObjectOfType<gameplay::PlayerController>()) {
+        return "waiting for the game scene";
+    }
+    switch (_phase) {
+    case Phase::WaitingForStart:
+        return "waiting for level " + std::to_string(CurrentLevelNumber()) + " to start (state " + state +
+               ")";
+    case Phase::Leaving:
+        return "waiting to leave the " +
+               std::string(_leavingComplete ? _exits.completeScreen : _exits.failedScreen) + " (state " +
+               state + ")";
+    case Phase::Running:
+        break;
+    }
+    return "waiting in a run of level " + std::to_string(_levelNumber) + " (state " + state + ")";
+}
+
 void Autoplayer::Report(bool complete) {
+    MarkProgress();
     if (!complete && ++_tries < kMaxTries) {
         return; // restarted without a line: only the level's last try is reported
     }
@@ -57,6 +90,10 @@ void Autoplayer::Report(bool complete) {
             " time=" + time);
 }
 
+int Autoplayer::CurrentLevelNumber() {
+    return frame::Data::SaturatingInt::Add(frame::Data::GameValues::CurrentLevel(), 1);
+}
+
 std::string Autoplayer::Summary() const {
     return "autoplay: " + std::to_string(_completed) + " of " + std::to_string(_levels) + " levels complete";
 }
@@ -66,7 +103,8 @@ void Autoplayer::BeginAttempt(const gameplay::GameManager& manager) {
     _attemptStart = platform::Time::UnscaledTimeSinceStart();
     _levelName = manager.LevelData().levelName;
     _attemptIsBonus = manager.LevelType() == types::LevelType::Bonus;
-    _levelNumber = frame::Data::GameValues::CurrentLevel() + 1;
+    _levelNumber = CurrentLevelNumber();
+    MarkProgress();
     _waited = 0.f;
     _forcedFor = 0.f;
     _lookahead.Reset();
@@ -123,10 +161,59 @@ void Autoplayer::Leave(bool complete, gameplay::GameManager& manager) {
         GameValues::CurrentProgress(), 0.f, GameValues::ReviveCount(), manager.IsCountdownTimerExpired()));
 }
 
+namespace {
+// The level a save card shows, or -1 when there is no readable number.
+int CardLevel(std::string_view card) {
+    const std::string path = std::string(card) + "/Level/Text";
+    platform::GameObject* object = platform::UiPath::Find(path);
+    const auto* text = object ? object->GetComponent<platform::Text>() : nullptr;
+    if (!text) {
+        return -1;
+    }
+    return platform::NumberText::ParseInt(text->GetText()).value_or(-1);
+}
+} // namespace
+
+void Autoplayer::AnswerOverlays() {
+    if (!platform::UiPath::Find(_exits.conflictUseButton)) {
+        _conflictShown = false;
+        _conflictChosen = false;
+        return;
+    }
+    if (!_conflictShown) {
+        _conflictShown = true;
+        _conflictSinceTap = kRetapAfter;
+        _status("popup: " + std::string(_exits.conflictOverlay));
+    }
+    _conflictSinceTap += platform::Time::UnscaledDeltaTime();
+    if (_conflictSinceTap < kRetapAfter) {
+        return; // the last tap is still on its way through the event system
+    }
+    if (!_conflictChosen) {
+        const int cloud = CardLevel(_exits.conflictCloudCard);
+        const int local = CardLevel(_exits.conflictLocalCard);
+        const std::string_view card = cloud > local ? _exits.conflictCloudCard : _exits.conflictLocalCard;
+        if (UiTouch::IsTappable(card) && UiTouch::Tap(card)) {
+            _conflictChosen = true;
+            _conflictSinceTap = 0.f;
+            _status(std::string("autoplay: save conflict, keeping the ") +
+                    (cloud > local ? "cloud" : "local") + " record (level " +
+                    std::to_string(std::max(cloud, local)) + ")");
+        }
+        return;
+    }
+    if (UiTouch::IsTappable(_exits.conflictUseButton) && UiTouch::Tap(_exits.conflictUseButton)) {
+        _conflictSinceTap = 0.f;
+    }
+}
+
 void Autoplayer::BeforeStep() {
     if (Finished()) {
         Hold(false);
         return;
+    }
+    if (_lastProgress < 0.0) {
+        MarkProgress(); // the watch starts with the first frame it plays
     }
     gameplay::GameManager* manager = gameplay::GameManager::Instance();
     auto* player = platform::SceneManager::FindObjectOfType<gameplay::PlayerController>();

@@ -44,6 +44,9 @@ public:
     static constexpr float kRetapAfter = 1.f;
     // A screen whose button never becomes active is left the direct way after this (unscaled seconds).
     static constexpr float kButtonWait = 10.f;
+    // With no attempt begun or ended for this long (unscaled seconds) the game is stuck: a level that
+    // cannot be built, a popup nothing answers. Longer than any attempt can last.
+    static constexpr float kStuckAfter = kAttemptTimeout + 60.f;
 
     // The screens and buttons (platform::UiPath paths) it leaves states through.
     struct Exits {
@@ -53,6 +56,10 @@ public:
         std::string_view collectButton = "LevelCompleteScreen/CollectButton";
         std::string_view failedScreen = "LevelFailedScreen";
         std::string_view restartButton = "LevelFailedScreen/RestartButton";
+        std::string_view conflictOverlay = "SaveConflictOverlay";
+        std::string_view conflictCloudCard = "SaveConflictOverlay/CloudSave";
+        std::string_view conflictLocalCard = "SaveConflictOverlay/LocalSave";
+        std::string_view conflictUseButton = "SaveConflictOverlay/UseButton";
     };
 
     // With the game's own screens, or with others (a test's stand-ins).
@@ -61,8 +68,14 @@ public:
 
     // Once a frame, before Engine::Step, from the frame on which start-up has reached the lobby.
     void BeforeStep();
+    // Once a frame, before Engine::Step, from the first frame on: answers the save-conflict overlay
+    // as a player would, keeping the card that shows the higher level (this device's on a tie), with
+    // a `popup: SaveConflictOverlay` line when it first sees it.
+    void AnswerOverlays();
 
     bool Finished() const { return _played >= _levels; }
+    // What it has been waiting for since kStuckAfter without progress; empty while it is not stuck.
+    std::string Stuck() const;
     int Played() const { return _played; }
     int Completed() const { return _completed; }
     std::string Summary() const;
@@ -92,6 +105,8 @@ private:
     // level from the special levels screen, as a player would. True while it is busy there.
     bool PlaySpecialLevels();
     bool TapSpecial(std::string_view path);
+    void MarkProgress();
+    static int CurrentLevelNumber(); // as the player sees it
 
     int _levels;
     StatusFn _status;
@@ -101,6 +116,7 @@ private:
     int _completed = 0;
     bool _held = false;
     double _attemptStart = 0.0;
+    double _lastProgress = -1.0; // unscaled time of the last attempt begun or ended; <0: none yet
     float _waited = 0.f;
     float _forcedFor = 0.f;
     float _rampFrom = 0.f; // the speed the ramp of the current press started from
@@ -116,6 +132,9 @@ private:
     bool _tapped = false;
     std::string _levelName;
     ObstacleLookahead _lookahead;
+    bool _conflictShown = false;  // the overlay is up and its line printed
+    bool _conflictChosen = false; // the card was tapped; the use button is next
+    float _conflictSinceTap = 0.f;
 };
 
 } // namespace stopgo::app

@@ -2,6 +2,7 @@
 
 #include "app/autoplay/UiTouch.h"
 #include "gameplay/flow/GameManager.h"
+#include "platform/core/DurableFile.h"
 #include "platform/core/NumberText.h"
 #include "platform/input/Input.h"
 
@@ -84,14 +85,15 @@ std::optional<ScriptRunner> ScriptRunner::Parse(std::string_view text, std::stri
 }
 
 std::optional<ScriptRunner> ScriptRunner::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read " + file.string();
+    // A script is a short text file: a FIFO, a device or a folder is refused, not waited on.
+    constexpr std::size_t kMaxScriptBytes = 4u << 20;
+    std::string problem;
+    const auto text = platform::DurableFile::Read(file, kMaxScriptBytes, &problem);
+    if (!text) {
+        error = "cannot read " + file.string() + ": " + problem;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto runner = Parse(text.str(), error);
+    auto runner = Parse(*text, error);
     if (!runner) {
         error = file.string() + ": " + error;
     }

@@ -63,6 +63,7 @@ TEST(RunnerOptions, RefusesBadInputWithAReason) {
         {{"--now", "2027-02-30T10:00"}, "--now needs a local time"},
         {{"--window"}, "unknown option '--window'"},
         {{"120"}, "unknown option '120'"},
+        {{"--headless", "--levels", "3"}, "--levels needs --autoplay"},
     };
     for (const auto& c : cases) {
         std::string error;

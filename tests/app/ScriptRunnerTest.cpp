@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -86,9 +88,16 @@ TEST(ScriptRunner, RefusesABadLineNamingItAndWhy) {
 TEST(ScriptRunner, LoadNamesTheFileInItsErrors) {
     std::string error;
     EXPECT_FALSE(ScriptRunner::Load("/nonexistent/script.txt", error));
-    EXPECT_EQ(error, "cannot read /nonexistent/script.txt");
+    EXPECT_EQ(error, "cannot read /nonexistent/script.txt: No such file or directory");
 
     const test::TemporaryFolder folder;
+    // A folder or a FIFO is refused at once, never waited on.
+    EXPECT_FALSE(ScriptRunner::Load(folder.Path(), error));
+    EXPECT_EQ(error, "cannot read " + folder.Path().string() + ": not a regular file");
+    const auto fifo = folder.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(ScriptRunner::Load(fifo, error));
+
     const auto file = folder.Path() / "script.txt";
     std::ofstream(file) << "0 press\n5 hold\n";
     EXPECT_FALSE(ScriptRunner::Load(file, error));

@@ -58,12 +58,14 @@ platform::Routine ApplicationInitializer::RunSequence() {
     _staticDataService.Load();
     _internetCheckingService.StartChecking();
 
+    _waiting = "platform sign-in";
     _isSignInFinished = false;
     _authService.Authenticate([this] { _isSignInFinished = true; });
     while (!_isSignInFinished) {
         co_await NextFrame{};
     }
 
+    _waiting = "save synchronisation";
     _isSynchronizationFinished = false;
     _saveLoadCoordinator.Synchronize([this] { _isSynchronizationFinished = true; });
     while (!_isSynchronizationFinished) {
@@ -74,6 +76,7 @@ platform::Routine ApplicationInitializer::RunSequence() {
     _adsService.Init();
     _localNotificationService.Init();
 
+    _waiting = "consent flow";
     _isConsentFlowFinished = false;
     _consentManager.StartFlow(
         [this] {
@@ -95,6 +98,7 @@ platform::Routine ApplicationInitializer::RunSequence() {
     }
 
     // Values read before the fetch ends are the defaults, so the game starts anyway after 6 s.
+    _waiting = "remote configuration";
     const double waitStart = platform::Time::RealTimeSinceStartup();
     while (!RemoteConfigFetchState::IsRemoteConfigFetchCompleted() &&
            !RemoteConfigFetchState::IsRemoteConfigFetchFailed() &&
@@ -102,6 +106,7 @@ platform::Routine ApplicationInitializer::RunSequence() {
         co_await NextFrame{};
     }
 
+    _waiting = {};
     _isInitialized = true;
     if (auto callback = std::exchange(_onInitialized, nullptr)) {
         callback();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace stopgo::frame {
 
@@ -47,6 +48,8 @@ public:
 
     // False until the sequence has run to its end; never reset.
     bool IsInitialized() const { return _isInitialized; }
+    // What the sequence waits for now ("save synchronisation", ...); empty when it is not waiting.
+    std::string_view Waiting() const { return _waiting; }
 
 private:
     platform::Routine RunSequence();
@@ -64,6 +67,7 @@ private:
 
     bool _isInitialized = false;
     bool _isStarted = false;
+    std::string_view _waiting;
     std::function<void()> _onInitialized;
     bool _isSignInFinished = false;
     bool _isSynchronizationFinished = false;

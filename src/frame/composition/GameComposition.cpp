@@ -228,6 +228,17 @@ void GameComposition::BuildGameScene(platform::Scene& scene) {
     platform::GameObject::Create("GameLifetimeScope").AddComponent<GameLifetimeScope>(std::move(gameScope));
 }
 
+std::string GameComposition::StartupWait() const {
+    if (IsStartupFinished()) {
+        return {};
+    }
+    if (!_rootScope) {
+        return "the composition";
+    }
+    const auto& initializer = _rootScope->Resolve<ApplicationInitializer>();
+    return initializer.IsInitialized() ? std::string("the lobby") : std::string(initializer.Waiting());
+}
+
 int GameComposition::CurrentLevel() const {
     return Data::GameValues::HasData() ? Data::GameValues::CurrentLevel() : 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace stopgo::platform {
 class Engine;
@@ -54,6 +55,8 @@ public:
     bool IsStartupFinished() const { return _startupFinishedFrame >= 0; }
     // Time::FrameCount() of the frame in which that happened; -1 before.
     std::int64_t StartupFinishedFrame() const { return _startupFinishedFrame; }
+    // What an unfinished start-up waits for, for the runner's report.
+    std::string StartupWait() const;
 
     // The player's current normal level (0-based, GameValues.CurrentLevel) and coin balance, 0 before
     // the start-up has installed a record; for the runner's exit line.

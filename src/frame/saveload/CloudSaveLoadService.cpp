@@ -2,6 +2,7 @@
 
 #include "frame/platformservices/IPlatformCloudSaveService.h"
 #include "frame/saveload/PlayerDataText.h"
+#include "platform/core/Log.h"
 
 #include <string_view>
 #include <utility>
@@ -42,8 +43,24 @@ void CloudSaveLoadService::Load(LoadCallback callback) {
             const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
             // Bytes that are not a record count as a failed load, so nothing is uploaded over them.
             auto record = PlayerDataText::Read(text, "the cloud saved record");
+            if (record && IsBlank(*record)) {
+                // An emptied copy must not compete with real progress for the player's choice.
+                platform::Log::Warning("[CloudSaveLoad] the cloud copy has no owner and no progress; "
+                                       "counted as no save");
+                callback(true, std::nullopt);
+                return;
+            }
             callback(record.has_value(), std::move(record));
         });
+}
+
+bool CloudSaveLoadService::IsBlank(const Data::Progress::PlayerData& record) {
+    if (!record.Metadata.OwnerId.empty()) {
+        return false;
+    }
+    Data::Progress::PlayerData progress = record;
+    progress.Metadata = {};
+    return progress == Data::Progress::PlayerData{};
 }
 
 void CloudSaveLoadService::Clear(DoneCallback callback) {

@@ -25,9 +25,12 @@ public:
     // Uploads already serialised record text.
     void SaveText(std::string_view text, DoneCallback callback);
     // (false, none) when the platform fails or the bytes are not a record (logged); (true, none)
-    // when the cloud holds no bytes; (true, record) otherwise.
+    // when the cloud holds no bytes or a blank record; (true, record) otherwise.
     void Load(LoadCallback callback);
     void Clear(DoneCallback callback);
+
+    // A record with no owner and nothing but defaults besides its metadata: no save at all.
+    static bool IsBlank(const Data::Progress::PlayerData& record);
 
 private:
     IPlatformCloudSaveService& _platformCloudSaveService;

@@ -1,5 +1,6 @@
 #include "frame/saveload/PlayerDataText.h"
 
+#include "frame/records/PlayerDataRanges.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/json/JsonText.h"
@@ -20,6 +21,7 @@ std::optional<Data::Progress::PlayerData> PlayerDataText::Read(std::string_view 
     }
     Data::Progress::PlayerData record;
     platform::JsonRecord::FromJson(*json, record, source);
+    Data::Progress::PlayerDataRanges::Clamp(record, source);
     return record;
 }
 

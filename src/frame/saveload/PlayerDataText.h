@@ -13,7 +13,8 @@ class PlayerDataText {
 public:
     static std::string Write(const Data::Progress::PlayerData& record);
     // The record, or nullopt (with an error line naming source) when the text is not a JSON object.
-    // Inside an object the read is lenient: a missing or mistyped field keeps its default.
+    // Inside an object the read is lenient: a missing or mistyped field keeps its default, and a
+    // counter out of its range is brought into it (PlayerDataRanges).
     static std::optional<Data::Progress::PlayerData> Read(std::string_view text, std::string_view source);
 };
 

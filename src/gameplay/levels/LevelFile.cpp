@@ -39,14 +39,21 @@ bool LevelFile::IsInitialized() {
 
 std::optional<types::LevelData> LevelFile::LoadLevelData(int levelId, types::LevelType type) {
     Initialize();
-    switch (type) {
-    case types::LevelType::Normal:
-        return LoadFromLevelFile(levelId, GetState().normalLevelsStorage);
-    case types::LevelType::Bonus:
-        return LoadFromLevelFile(levelId, GetState().bonusLevelsStorage);
-    default:
+    const LevelsStorage* storage = type == types::LevelType::Normal  ? &GetState().normalLevelsStorage
+                                   : type == types::LevelType::Bonus ? &GetState().bonusLevelsStorage
+                                                                     : nullptr;
+    if (storage == nullptr) {
         return std::nullopt;
     }
+    auto level = LoadFromLevelFile(levelId, *storage);
+    if (level && level->levelType != type) {
+        // Built in the wrong mode it would finish without crediting anything.
+        platform::Log::Error("[LevelFile] " + storage->FolderPath() + level->levelName + " has levelType " +
+                             std::to_string(static_cast<int>(level->levelType)) + " in the folder of type " +
+                             std::to_string(static_cast<int>(type)) + "; the level is not built");
+        return std::nullopt;
+    }
+    return level;
 }
 
 std::optional<types::LevelData> LevelFile::LoadFromLevelFile(int levelId, const LevelsStorage& storage) {
@@ -57,7 +64,14 @@ std::optional<types::LevelData> LevelFile::LoadFromLevelFile(int levelId, const 
         return std::nullopt;
     }
     const auto& file = storage[static_cast<std::size_t>(levelId - 1)];
-    return LevelDataReader::Read(file.text, storage.FolderPath() + file.name);
+    auto level = LevelDataReader::Read(file.text, storage.FolderPath() + file.name);
+    if (level && level->levelId != levelId) {
+        // Files are found by their place in the folder: a missing one moves every later level.
+        platform::Log::Error("[LevelFile] " + storage.FolderPath() + file.name + " holds levelId " +
+                             std::to_string(level->levelId) + " but is file " + std::to_string(levelId) +
+                             " of the folder; a level file before it is missing or unreadable");
+    }
+    return level;
 }
 
 const LevelsStorage& LevelFile::NormalLevels() {

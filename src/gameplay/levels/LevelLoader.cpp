@@ -11,6 +11,7 @@
 #include "gameplay/player/PlayerProvider.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
 #include "toolkit/singletons/Singleton.h"
 
@@ -20,6 +21,12 @@ namespace stopgo::gameplay {
 
 namespace {
 constexpr int kNormalReplayFrom = 5;
+}
+
+platform::CallbackList<const frame::LevelConfig&, const frame::LevelConfig&>& LevelLoader::LevelSkipped() {
+    static platform::CallbackList<const frame::LevelConfig&, const frame::LevelConfig&> list;
+    static platform::StaticResetHook reset{[] { LevelSkipped().Clear(); }};
+    return list;
 }
 
 LevelLoader::LevelLoader(const frame::LevelsMainConfig& levelsMainConfig, frame::IUIService& uiService,
@@ -100,10 +107,23 @@ bool LevelLoader::LoadFromFile(types::LevelType type) {
     _levelIndex = index;
     _levelConfig = &table[static_cast<std::size_t>(index)];
     auto level = LevelFile::LoadLevelData(_levelConfig->Id, _levelConfig->Type);
+    // A level that cannot be built is passed over for the next one in the table that can, so Play
+    // always starts something.
+    for (std::size_t tried = 1; !level && tried < table.size(); ++tried) {
+        const int next = static_cast<int>((static_cast<std::size_t>(index) + tried) % table.size());
+        const frame::LevelConfig& config = table[static_cast<std::size_t>(next)];
+        platform::Log::Error("[LevelLoader] table entry " + std::to_string(_levelIndex) + " (level " +
+                             std::to_string(_levelConfig->Id) + ") cannot be built; trying entry " +
+                             std::to_string(next) + " (level " + std::to_string(config.Id) + ")");
+        LevelSkipped().Invoke(*_levelConfig, config);
+        _levelIndex = next;
+        _levelConfig = &config;
+        level = LevelFile::LoadLevelData(config.Id, config.Type);
+    }
     if (!level) {
         // LevelFile named the file; the scene is left without a level and the flow stays where it is.
         platform::Log::Error("[LevelLoader] table entry " + std::to_string(index) + " (level " +
-                             std::to_string(_levelConfig->Id) + ") is not built");
+                             std::to_string(_levelConfig->Id) + ") is not built, nor any other");
         _levelsData = types::LevelData{};
         _levelsData.levelId = _levelConfig->Id;
         _levelsData.levelType = _levelConfig->Type;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rx/CallbackList.h"
 #include "types/LevelData.h"
 #include "types/LevelType.h"
 
@@ -35,8 +36,14 @@ public:
 
     void SetRandomSource(RandomRange random) { _random = std::move(random); }
 
-    // Each returns whether a level was loaded; a table without entries of that type, or a level
-    // whose file is missing or unreadable, is logged and loads nothing (the previous level is gone).
+    // Class-level: (the entry that could not be built, the entry tried next), for the runner's
+    // status line.
+    static platform::CallbackList<const frame::LevelConfig&, const frame::LevelConfig&>& LevelSkipped();
+
+    // Each returns whether a level was loaded. A normal or bonus level that cannot be built is
+    // logged and passed over for the next entry of its table that can (LevelSkipped says which);
+    // a table without entries of that type, or without one that builds, loads nothing (the previous
+    // level is gone).
     bool LoadNormalLevel();
     bool LoadBonusLevel();
     bool LoadChallengeLevel(std::string_view source);

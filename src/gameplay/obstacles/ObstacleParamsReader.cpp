@@ -47,6 +47,10 @@ bool ObstacleParamsReader::ReadFloat(float& out) {
         Fail("value " + std::to_string(_index) + " (\"" + std::string(field) + "\") is not a number");
         return false;
     }
+    if (!std::isfinite(*value) || std::fabs(*value) > kMaxMagnitude) {
+        Fail("value " + std::to_string(_index) + " (\"" + std::string(field) + "\") is out of range");
+        return false;
+    }
     out = *value;
     return true;
 }

@@ -12,8 +12,12 @@ namespace stopgo::platform {
 namespace {
 struct PrefsState {
     PrefsFile::Values values;
+    PrefsFile::Values dropped;
     std::filesystem::path folder; // empty: memory only
     bool dirty = false;
+    bool keepBackup = false;
+    bool mainStuck = false; // an unreadable prefs.json that could not be set aside is never replaced
+    std::string lastSaveError;
 };
 
 PrefsState& State() {
@@ -71,8 +75,10 @@ void Prefs::Open(const std::filesystem::path& dataDir) {
     auto loaded = PrefsFile::Load(dataDir);
     auto& state = State();
     state.values = std::move(loaded.values);
+    state.dropped = std::move(loaded.dropped);
     state.folder = dataDir;
     state.dirty = loaded.fromBackup;
+    state.mainStuck = loaded.mainStuck;
 }
 
 void Prefs::Close() {
@@ -125,11 +131,57 @@ bool Prefs::Save() {
     if (!state.dirty) {
         return true;
     }
-    if (!state.folder.empty() && !PrefsFile::Save(state.folder, state.values)) {
-        return false;
+    if (!state.folder.empty()) {
+        if (state.mainStuck) {
+            state.lastSaveError = "the unreadable " + (state.folder / PrefsFile::kFileName).string() +
+                                  " could not be set aside and is not written over";
+            Log::Error("[Prefs] not saved: " + state.lastSaveError);
+            return false;
+        }
+        if (!PrefsFile::Save(state.folder, state.values, state.keepBackup, &state.lastSaveError)) {
+            return false;
+        }
     }
+    state.lastSaveError.clear();
     state.dirty = false;
     return true;
+}
+
+const std::string& Prefs::LastSaveError() {
+    return State().lastSaveError;
+}
+
+std::optional<std::string> Prefs::DroppedValue(std::string_view key) {
+    const auto& dropped = State().dropped;
+    const auto it = dropped.find(key);
+    return it == dropped.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
+std::optional<std::string> Prefs::BackupString(std::string_view key) {
+    if (!IsOpen()) {
+        return std::nullopt;
+    }
+    const auto values = PrefsFile::LoadBackup(State().folder);
+    if (!values) {
+        return std::nullopt;
+    }
+    const auto it = values->find(key);
+    return it == values->end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
+void Prefs::KeepBackup() {
+    State().keepBackup = true;
+}
+
+bool Prefs::SetAsideText(std::string_view name, std::string_view bytes) {
+    if (!IsOpen()) {
+        return false;
+    }
+    const auto path = PrefsFile::SetAsideText(State().folder, name, bytes);
+    if (path) {
+        Log::Error("[Prefs] kept the damaged \"" + std::string(name) + "\" as " + path->string());
+    }
+    return path.has_value();
 }
 
 bool Prefs::IsDirty() { return State().dirty; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,8 +33,22 @@ public:
     static void DeleteAll();
 
     // Writes the values now if anything changed since the last write; true when the file holds them
-    // (or there is no file to write). A failed write is logged and the changes stay pending.
+    // (or there is no file to write). A failed write is logged, its reason kept for LastSaveError,
+    // and the changes stay pending.
     static bool Save();
+    // Why the latest Save failed; empty after one that succeeded.
+    static const std::string& LastSaveError();
+
+    // The text of a stored value that was not a string (dropped when the file was read), as JSON.
+    static std::optional<std::string> DroppedValue(std::string_view key);
+    // The value the backup file holds for key, read from disk now; nullopt when there is none.
+    static std::optional<std::string> BackupString(std::string_view key);
+    // From now until Close, saves leave the backup file as it is: it may hold the only good copy of
+    // something the current values lost.
+    static void KeepBackup();
+    // Keeps bytes in a new file <name>.corrupt-<n> in the data folder that nothing overwrites; false
+    // (with an error line) when it could not be written or the store is in memory only.
+    static bool SetAsideText(std::string_view name, std::string_view bytes);
     // Whether there are changes Save has not written. Also true right after Open recovered the
     // values from the backup, so the next Save rewrites prefs.json.
     static bool IsDirty();

@@ -33,13 +33,14 @@ fs::path BackupPath(const fs::path& folder) {
     return folder / (std::string(PrefsFile::kFileName) + ".bak");
 }
 
-ReadOutcome ReadValues(const fs::path& path, PrefsFile::Values& out) {
-    const auto text = DurableFile::Read(path);
+ReadOutcome ReadValues(const fs::path& path, PrefsFile::Values& out, PrefsFile::Values* dropped = nullptr) {
+    std::string problem;
+    const auto text = DurableFile::Read(path, PrefsFile::kMaxBytes, &problem);
     if (!text) {
-        if (errno == ENOENT) {
+        if (errno == ENOENT || errno == ENOTDIR) { // ENOTDIR: the data folder is not a folder
             return ReadOutcome::Missing;
         }
-        Log::Error("[Prefs] cannot read " + path.string() + ": " + Errno());
+        Log::Error("[Prefs] cannot read " + path.string() + ": " + problem);
         return ReadOutcome::Unreadable;
     }
     const auto json = JsonText::Parse(*text);
@@ -54,29 +55,49 @@ ReadOutcome ReadValues(const fs::path& path, PrefsFile::Values& out) {
         } else {
             Log::Error("[Prefs] " + path.string() + ": value of \"" + it.key() +
                        "\" is not a string; dropped");
+            if (dropped) {
+                dropped->insert_or_assign(it.key(), JsonText::Write(it.value()));
+            }
         }
     }
     out = std::move(values);
     return ReadOutcome::Good;
 }
 
-// Renames an unreadable file to <name>.corrupt-<n> with the first unused n, so earlier ones survive.
-void SetAside(const fs::path& path) {
-    for (int n = 1; n < 10000; ++n) {
-        fs::path target = path;
+// Moves from to <base>.corrupt-<n> with the first unused n, so earlier ones survive; past the
+// numbered names a unique random suffix is used, so setting aside never runs out of names.
+std::optional<fs::path> MoveToFreeName(const fs::path& from, const fs::path& base) {
+    constexpr int kNumberedNames = 9999;
+    for (int n = 1; n <= kNumberedNames; ++n) {
+        fs::path target = base;
         target += ".corrupt-" + std::to_string(n);
-        std::error_code ec;
-        if (fs::exists(fs::symlink_status(target, ec))) {
-            continue;
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) == 0 || errno != ENOENT) {
+            continue; // taken (or not to be probed): never replaced
         }
-        if (std::rename(path.c_str(), target.c_str()) == 0) {
-            Log::Error("[Prefs] set the unreadable file aside as " + target.string());
-        } else {
-            Log::Error("[Prefs] cannot set aside " + path.string() + ": " + Errno());
+        if (std::rename(from.c_str(), target.c_str()) == 0) {
+            return target;
         }
-        return;
+        Log::Error("[Prefs] cannot move " + from.string() + " to " + target.string() + ": " + Errno());
+        return std::nullopt;
     }
-    Log::Error("[Prefs] too many set-aside files next to " + path.string());
+    // The placeholder reserves the name; the rename then replaces only it.
+    const std::string pattern = base.string() + ".corrupt-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        Log::Error("[Prefs] cannot reserve a name to set " + from.string() + " aside: " + Errno());
+        return std::nullopt;
+    }
+    ::close(fd);
+    if (std::rename(from.c_str(), name.data()) != 0) {
+        Log::Error("[Prefs] cannot move " + from.string() + " to " + std::string(name.data()) + ": " +
+                   Errno());
+        ::unlink(name.data());
+        return std::nullopt;
+    }
+    return fs::path(name.data());
 }
 
 void RemoveStaleTemporaries(const fs::path& folder) {
@@ -103,7 +124,7 @@ void BackUp(const fs::path& folder) {
         if (errno == ENOENT) {
             return; // nothing saved yet
         }
-        const auto text = DurableFile::Read(main);
+        const auto text = DurableFile::Read(main, PrefsFile::kMaxBytes);
         if (!text) {
             Log::Warning("[Prefs] cannot back up " + main.string() + ": " + Errno());
             return;
@@ -125,15 +146,17 @@ PrefsFile::Loaded PrefsFile::Load(const fs::path& folder) {
     RemoveStaleTemporaries(folder);
     Loaded loaded;
     const fs::path main = MainPath(folder);
-    const ReadOutcome mainOutcome = ReadValues(main, loaded.values);
+    const ReadOutcome mainOutcome = ReadValues(main, loaded.values, &loaded.dropped);
     if (mainOutcome == ReadOutcome::Good) {
         return loaded;
     }
-    if (mainOutcome == ReadOutcome::Unreadable) {
-        SetAside(main);
+    loaded.dropped.clear();
+    if (mainOutcome == ReadOutcome::Unreadable && !SetAside(main)) {
+        loaded.mainStuck = true;
+        Log::Error("[Prefs] " + main.string() + " stays as it is: preferences will not be saved over it");
     }
     const fs::path backup = BackupPath(folder);
-    const ReadOutcome backupOutcome = ReadValues(backup, loaded.values);
+    const ReadOutcome backupOutcome = ReadValues(backup, loaded.values, &loaded.dropped);
     if (backupOutcome == ReadOutcome::Good) {
         Log::Error("[Prefs] " + main.string() +
                    (mainOutcome == ReadOutcome::Missing ? " is missing" : " was unreadable") +
@@ -141,6 +164,7 @@ PrefsFile::Loaded PrefsFile::Load(const fs::path& folder) {
         loaded.fromBackup = true;
         return loaded;
     }
+    loaded.dropped.clear();
     if (backupOutcome == ReadOutcome::Unreadable) {
         SetAside(backup);
     }
@@ -150,7 +174,46 @@ PrefsFile::Loaded PrefsFile::Load(const fs::path& folder) {
     return loaded;
 }
 
-bool PrefsFile::Save(const fs::path& folder, const Values& values) {
+std::optional<PrefsFile::Values> PrefsFile::LoadBackup(const fs::path& folder) {
+    Values values;
+    if (ReadValues(BackupPath(folder), values) != ReadOutcome::Good) {
+        return std::nullopt;
+    }
+    return values;
+}
+
+bool PrefsFile::SetAside(const fs::path& path) {
+    const auto target = MoveToFreeName(path, path);
+    if (!target) {
+        Log::Error("[Prefs] cannot set aside the unreadable " + path.string());
+        return false;
+    }
+    Log::Error("[Prefs] set the unreadable file aside as " + target->string());
+    if (!DurableFile::SyncFolder(path.parent_path())) {
+        Log::Warning("[Prefs] cannot sync the folder " + path.parent_path().string() + ": " + Errno());
+    }
+    return true;
+}
+
+std::optional<fs::path> PrefsFile::SetAsideText(const fs::path& folder, std::string_view name,
+                                                std::string_view bytes) {
+    const fs::path base = folder / std::string(name);
+    const auto temporary = DurableFile::WriteTemporary(base, bytes, "[Prefs]");
+    if (!temporary) {
+        return std::nullopt;
+    }
+    auto target = MoveToFreeName(*temporary, base);
+    if (!target) {
+        ::unlink(temporary->c_str());
+        return std::nullopt;
+    }
+    if (!DurableFile::SyncFolder(folder)) {
+        Log::Warning("[Prefs] cannot sync the folder " + folder.string() + ": " + Errno());
+    }
+    return target;
+}
+
+bool PrefsFile::Save(const fs::path& folder, const Values& values, bool keepBackup, std::string* problem) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     Json object = Json::object();
@@ -160,11 +223,20 @@ bool PrefsFile::Save(const fs::path& folder, const Values& values) {
     const fs::path main = MainPath(folder);
     const auto temporary = DurableFile::WriteTemporary(main, JsonText::Write(object), "[Prefs]");
     if (!temporary) {
+        if (problem) {
+            *problem = "cannot write in " + folder.string() + ": " + Errno();
+        }
         return false;
     }
-    BackUp(folder);
+    if (!keepBackup) {
+        BackUp(folder);
+    }
     if (std::rename(temporary->c_str(), main.c_str()) != 0) {
-        Log::Error("[Prefs] cannot replace " + main.string() + ": " + Errno());
+        const std::string reason = Errno();
+        Log::Error("[Prefs] cannot replace " + main.string() + ": " + reason);
+        if (problem) {
+            *problem = "cannot replace " + main.string() + ": " + reason;
+        }
         ::unlink(temporary->c_str());
         return false;
     }

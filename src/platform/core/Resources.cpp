@@ -1,9 +1,11 @@
 #include "platform/core/Resources.h"
 
+#include "platform/core/DurableFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -63,18 +65,17 @@ std::optional<std::string> Resources::LoadText(std::string_view relPath) {
     if (!path) {
         return std::nullopt;
     }
-    std::error_code ec;
-    std::ifstream file;
-    if (fs::is_regular_file(*path, ec)) {
-        file.open(*path, std::ios::binary);
-    }
-    if (!file.is_open()) {
-        Log::Error("[Resources] missing asset \"" + std::string(relPath) + "\" (looked in " + Root().string() + ")");
-        return std::nullopt;
-    }
-    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        Log::Error("[Resources] cannot read asset \"" + std::string(relPath) + "\"");
+    // Text assets are small; a FIFO, a device or a runaway file is refused, never waited on.
+    constexpr std::size_t kMaxAssetBytes = 16u << 20;
+    std::string problem;
+    auto text = DurableFile::Read(*path, kMaxAssetBytes, &problem);
+    if (!text) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            Log::Error("[Resources] missing asset \"" + std::string(relPath) + "\" (looked in " +
+                       Root().string() + ")");
+        } else {
+            Log::Error("[Resources] cannot read asset \"" + std::string(relPath) + "\": " + problem);
+        }
         return std::nullopt;
     }
     return text;

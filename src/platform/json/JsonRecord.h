@@ -31,7 +31,8 @@ public:
     static T Read(std::string_view text, const T& fallback, std::string_view context) {
         const auto parsed = JsonText::Parse(text);
         if (!parsed) {
-            Log::Error("[Json] " + std::string(context) + ": not valid JSON; using defaults");
+            Log::Error("[Json] " + std::string(context) +
+                       ": not valid JSON (or nested too deep); using defaults");
             return fallback;
         }
         T record = fallback;

@@ -2,13 +2,14 @@
 
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace stopgo::platform {
 
 namespace {
-constexpr int kMaxDepth = 256;
+constexpr int kMaxDepth = JsonText::kMaxDepth;
 
 void AppendNumber(std::string& out, const Json& value) {
     char buffer[32];
@@ -146,9 +147,41 @@ void AppendValue(std::string& out, const Json& value, int depth, bool& tooDeep) 
     default: out += "null"; break; // null, binary, discarded
     }
 }
+
+// The deepest array or object nesting in text, counted outside strings, stopping once past limit.
+// Checked before parsing: building, copying and freeing a value recurse once per level, so a
+// hostile document must never become one.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) {
+                return deepest;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 } // namespace
 
 std::optional<Json> JsonText::Parse(std::string_view text) {
+    if (NestingDepth(text, kMaxDepth) > kMaxDepth) {
+        return std::nullopt;
+    }
     Json value = Json::parse(text.data(), text.data() + text.size(), nullptr, false);
     if (value.is_discarded()) {
         return std::nullopt;

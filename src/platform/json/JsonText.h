@@ -11,8 +11,12 @@ namespace stopgo::platform {
 // JSON text to value and back, without exceptions and without the locale.
 class JsonText {
 public:
+    // Arrays and objects nest at most this deep, in reading and in writing.
+    static constexpr int kMaxDepth = 256;
+
     // The parsed value, or nullopt for anything that is not one complete JSON value (including
-    // invalid UTF-8). Never throws; logs nothing, the caller names the source.
+    // invalid UTF-8) and for a document nested deeper than kMaxDepth, which is refused before any
+    // value is built. Never throws; logs nothing, the caller names the source.
     static std::optional<Json> Parse(std::string_view text);
 
     // Compact text (no spaces), object keys in stored order. Numbers are written in their shortest

@@ -322,25 +322,51 @@ void World::FindPairs() {
     SortProxies();
     _contactPairs.clear();
     _triggerPairs.clear();
+    _candidates.clear();
     const int axis = _sweepAxis;
-    for (std::size_t ii = 0; ii < _order.size(); ++ii) {
-        const std::uint32_t i = _order[ii];
+    const auto minOf = [&](std::uint32_t place) { return _proxies[_order[place]].sweep.min[axis]; };
+    // Two colliders without a body never pair, so the scan runs from the bodied ones only: a level's
+    // many fixed obstacles cost one pass, not one pass each.
+    _bodiedPlaces.clear();
+    _staticPlaces.clear();
+    float widestStatic = 0.f;
+    for (std::uint32_t place = 0; place < _order.size(); ++place) {
+        const Proxy& p = _proxies[_order[place]];
+        if (p.body) {
+            _bodiedPlaces.push_back(place);
+        } else {
+            _staticPlaces.push_back(place);
+            widestStatic = std::max(widestStatic, p.sweep.max[axis] - p.sweep.min[axis]);
+        }
+    }
+    for (std::size_t k = 0; k < _bodiedPlaces.size(); ++k) {
+        const std::uint32_t place = _bodiedPlaces[k];
+        const float reach = _proxies[_order[place]].sweep.max[axis];
+        for (std::size_t m = k + 1; m < _bodiedPlaces.size() && minOf(_bodiedPlaces[m]) <= reach; ++m) {
+            _candidates.emplace_back(place, _bodiedPlaces[m]);
+        }
+        // Statics that can overlap it start no earlier than its start minus the widest static.
+        const float from = minOf(place) - widestStatic;
+        auto s = std::lower_bound(_staticPlaces.begin(), _staticPlaces.end(), from,
+                                  [&](std::uint32_t other, float value) { return minOf(other) < value; });
+        for (; s != _staticPlaces.end() && minOf(*s) <= reach; ++s) {
+            _candidates.emplace_back(std::min(place, *s), std::max(place, *s));
+        }
+    }
+    // In sweep order, as a scan over every proxy would list them: triggers and contacts keep their order.
+    std::sort(_candidates.begin(), _candidates.end());
+    for (const auto& [first, second] : _candidates) {
+        const std::uint32_t i = _order[first];
+        const std::uint32_t j = _order[second];
         const Proxy& a = _proxies[i];
-        for (std::size_t jj = ii + 1; jj < _order.size(); ++jj) {
-            const std::uint32_t j = _order[jj];
-            const Proxy& b = _proxies[j];
-            if (b.sweep.min[axis] > a.sweep.max[axis]) {
-                break;
-            }
-            if ((!a.body && !b.body) || a.body == b.body || !a.sweep.Overlaps(b.sweep) ||
-                !LayersCollide(a.layer, b.layer)) {
-                continue;
-            }
-            if (a.trigger || b.trigger) {
-                _triggerPairs.emplace_back(i, j);
-            } else if (a.dynamic || b.dynamic) {
-                _contactPairs.emplace_back(i, j);
-            }
+        const Proxy& b = _proxies[j];
+        if (a.body == b.body || !a.sweep.Overlaps(b.sweep) || !LayersCollide(a.layer, b.layer)) {
+            continue;
+        }
+        if (a.trigger || b.trigger) {
+            _triggerPairs.emplace_back(i, j);
+        } else if (a.dynamic || b.dynamic) {
+            _contactPairs.emplace_back(i, j);
         }
     }
 }

@@ -89,6 +89,11 @@ private:
     int _sweepAxis = 0;
     std::vector<Proxy> _proxies;
     std::vector<std::uint32_t> _order;
+    // FindPairs' scratch, kept to avoid allocating per step: places in _order of the proxies with a
+    // body and of those without, and the candidate pairs as pairs of places.
+    std::vector<std::uint32_t> _bodiedPlaces;
+    std::vector<std::uint32_t> _staticPlaces;
+    PairList _candidates;
     PairList _contactPairs;
     PairList _triggerPairs;
     TriggerTracker _tracker;

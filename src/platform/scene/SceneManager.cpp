@@ -5,6 +5,7 @@
 #include "platform/routine/RoutineRunner.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -114,11 +115,14 @@ struct SceneInternals {
 
     static std::unique_ptr<GameObject> TakeFromScene(GameObject& object) {
         auto& objects = object.GetScene()->_objects;
-        auto it =
-            std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == &object; });
-        if (it == objects.end()) {
+        // From the back: a subtree goes children first, and children come after their parents, so
+        // the object is near the end and a level of thousands clears in linear time.
+        auto found =
+            std::find_if(objects.rbegin(), objects.rend(), [&](const auto& p) { return p.get() == &object; });
+        if (found == objects.rend()) {
             return nullptr;
         }
+        const auto it = std::prev(found.base());
         auto owned = std::move(*it);
         objects.erase(it);
         return owned;

@@ -136,3 +136,28 @@ TEST_F(CloudSaveLoadServiceTest, ClearDeletesPlayerDataAndPassesTheResultOn) {
 }
 
 } // namespace
+
+namespace {
+// An emptied copy must not be offered against real progress: no owner and nothing but defaults is
+// no save at all, while the smallest progress or an owner makes it one.
+TEST_F(CloudSaveLoadServiceTest, ABlankCopyIsNoSave) {
+    const struct {
+        const char* text;
+        bool isSave;
+    } cases[] = {
+        {"{}", false},
+        {R"({"Coins":0,"CurrentLevel":0})", false},
+        {R"({"Metadata":{"SaveVersion":4,"LastSavedTimeMs":99}})", false},
+        {R"({"CurrentLevel":1})", true},
+        {R"({"Metadata":{"OwnerId":"g1"}})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        platform.stored = BytesOf(c.text);
+        const auto loaded = Load();
+        ASSERT_TRUE(loaded.has_value());
+        EXPECT_TRUE(loaded->success);
+        EXPECT_EQ(loaded->record.has_value(), c.isSave);
+    }
+}
+} // namespace

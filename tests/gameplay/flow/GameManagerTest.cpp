@@ -7,18 +7,19 @@
 #include "gameplay/flow/GameStateMachine.h"
 #include "gameplay/levels/LevelDataLists.h"
 #include "gameplay/levels/LevelFile.h"
+#include "gameplay/levels/LevelLoader.h"
 #include "gameplay/levels/LevelLoopDataStore.h"
 #include "gameplay/levels/LevelPickUps.h"
 #include "gameplay/pickups/PickupObject.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/road/RoadPoints.h"
 #include "gameplay/support/FlowFakes.h"
-#include "support/LogCapture.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/di/Scope.h"
 #include "platform/rx/FrameStreams.h"
 #include "platform/scene/SceneManager.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -255,7 +256,9 @@ TEST_F(GameManagerTest, AShortTableReplaysFromTheFirstEntryWithAnErrorLine) {
     EXPECT_EQ(ranges.size(), 1u);
 }
 
-TEST_F(GameManagerTest, AMissingOrUnreadableLevelIsNotBuiltAndChangesNothingElse) {
+// Play must always start something: a level that cannot be built is passed over for the next entry
+// of the table that can, and the player's progress stays as it was.
+TEST_F(GameManagerTest, AMissingOrUnreadableLevelIsPassedOverForTheNextThatBuilds) {
     Install(2, 0);
     std::ofstream(_assets.Path() / "Levels/Normal/lvl_002.json", std::ios::trunc) << "{\"levelId\": 2,";
     frame::LevelConfig missing;
@@ -264,23 +267,23 @@ TEST_F(GameManagerTest, AMissingOrUnreadableLevelIsNotBuiltAndChangesNothingElse
     manager->Init();
     manager->LoadNextNormalLevel();
     ASSERT_EQ(GameStateMachine::CurrentState(), GameStateType::Start);
-    const auto record = GameValues::Data();
-    int loaded = 0;
-    auto s = Hub::LevelLoaded.Subscribe([&](int, const types::LevelData&) { ++loaded; });
+    std::vector<int> built;
+    auto s = Hub::LevelLoaded.Subscribe([&](int index, const types::LevelData&) { built.push_back(index); });
+    std::vector<int> skipped;
+    auto skips = LevelLoader::LevelSkipped().Add(
+        [&](const frame::LevelConfig& broken, const frame::LevelConfig&) { skipped.push_back(broken.Id); });
     stopgo::test::LogCapture log;
 
     GameValues::SetCurrentLevel(1);
+    const auto record = GameValues::Data();
     manager->LoadNextNormalLevel();
     EXPECT_TRUE(log.HasError({"Levels/Normal/lvl_002", "not valid JSON"}));
-    GameValues::SetCurrentLevel(2);
-    manager->LoadNextNormalLevel();
     EXPECT_TRUE(log.HasError({"Level 99 is out of range!"}));
-
-    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(built, std::vector<int>{0}); // past both broken entries, round to the first
+    EXPECT_EQ(skipped, (std::vector<int>{2, 99}));
     EXPECT_EQ(GameStateMachine::CurrentState(), GameStateType::Start);
     auto* road = platform::SceneManager::FindObjectOfType<RoadPoints>();
-    EXPECT_EQ(road->PointCount(), 0u);
-    GameValues::SetCurrentLevel(0);
+    EXPECT_GT(road->PointCount(), 0u);
     EXPECT_EQ(GameValues::Data(), record);
 }
 

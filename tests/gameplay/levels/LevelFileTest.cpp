@@ -62,6 +62,7 @@ protected:
         LevelData level;
         level.levelId = id;
         level.levelName = name;
+        level.levelType = name.starts_with("bonus_") ? LevelType::Bonus : LevelType::Normal;
         return LevelDataReader::Write(level);
     }
 

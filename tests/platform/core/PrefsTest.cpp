@@ -14,6 +14,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -174,9 +175,28 @@ TEST_F(PrefsTest, AnUnreadableFileIsSetAsideAndTheBackupUsed) {
         {"garbage", [](const fs::path& p) { WriteAll(p, "{\"k\":\"ne"); }},
         {"empty", [](const fs::path& p) { WriteAll(p, ""); }},
         {"not an object", [](const fs::path& p) { WriteAll(p, "[\"k\",\"new\"]"); }},
-        {"a folder", [](const fs::path& p) {
+        {"a folder",
+         [](const fs::path& p) {
              fs::remove(p);
              fs::create_directory(p);
+         }},
+        // Each of these hung or flooded the reader before it took regular files only, and that only
+        // up to a size limit.
+        {"a FIFO",
+         [](const fs::path& p) {
+             fs::remove(p);
+             ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+         }},
+        {"linked to /dev/zero",
+         [](const fs::path& p) {
+             fs::remove(p);
+             fs::create_symlink("/dev/zero", p);
+         }},
+        {"far too large",
+         [](const fs::path& p) { WriteAll(p, "{\"k\":\"" + std::string(5u << 20, 'x') + "\"}"); }},
+        {"nested 200000 deep",
+         [](const fs::path& p) {
+             WriteAll(p, "{\"k\":" + std::string(200000, '[') + std::string(200000, ']') + "}");
          }},
     };
     for (const auto& c : cases) {
@@ -197,6 +217,55 @@ TEST_F(PrefsTest, AnUnreadableFileIsSetAsideAndTheBackupUsed) {
         EXPECT_EQ(ReadAll(Main()), R"({"k":"old"})");
         Prefs::Close();
     }
+}
+
+TEST_F(PrefsTest, SettingAsideNeverRunsOutOfNames) {
+    SaveOldThenNew();
+    for (int n = 1; n <= 9999; ++n) {
+        WriteAll(dir / ("prefs.json.corrupt-" + std::to_string(n)), "earlier");
+    }
+    WriteAll(Main(), "damaged");
+    Prefs::Open(dir);
+    EXPECT_EQ(Prefs::GetString("k"), "old");
+    ASSERT_TRUE(Prefs::Save());
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        kept += ReadAll(entry.path()) == "damaged";
+    }
+    EXPECT_EQ(kept, 1); // the damaged file survived the save under a name of its own
+    EXPECT_EQ(ReadAll(Main()), R"({"k":"old"})");
+}
+
+TEST_F(PrefsTest, AFailedSaveSaysWhyAndKeepsTheChangesPending) {
+    SaveOldThenNew();
+    Prefs::Open(dir);
+    Prefs::SetString("k", "newer");
+    fs::rename(dir, root / "moved");
+    WriteAll(dir, "a file where the folder was");
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_NE(Prefs::LastSaveError().find("Not a directory"), std::string::npos) << Prefs::LastSaveError();
+    EXPECT_TRUE(Prefs::IsDirty());
+    fs::remove(dir);
+    fs::rename(root / "moved", dir);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_TRUE(Prefs::LastSaveError().empty());
+    EXPECT_EQ(ReadAll(Main()), R"({"k":"newer"})");
+}
+
+TEST_F(PrefsTest, AKeptBackupIsNotReplacedBySaves) {
+    SaveOldThenNew();
+    Prefs::Open(dir);
+    EXPECT_EQ(Prefs::BackupString("k"), "old");
+    Prefs::KeepBackup();
+    Prefs::SetString("k", "newer");
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_EQ(ReadAll(Main()), R"({"k":"newer"})");
+    EXPECT_EQ(ReadAll(Backup()), R"({"k":"old"})");
+    Prefs::Close();
+    Prefs::Open(dir); // a new run backs up again
+    Prefs::SetString("k", "newest");
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_EQ(ReadAll(Backup()), R"({"k":"newer"})");
 }
 
 TEST_F(PrefsTest, UnreadableFileAndBackupGiveDefaultsAndAreBothSetAside) {
@@ -220,6 +289,7 @@ TEST_F(PrefsTest, ValuesThatAreNotStringsAreDroppedAndCrashLeftoversRemoved) {
     EXPECT_FALSE(Prefs::HasKey("b"));
     EXPECT_EQ(Prefs::GetString("c"), "y");
     EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(Prefs::DroppedValue("b"), "5"); // kept for whoever owns the key to judge
     EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp-abc123"));
     EXPECT_TRUE(SetAsideFiles().empty());
 }

@@ -51,6 +51,25 @@ TEST(JsonText, ParseRefusesIncompleteOrExtendedJson) {
     EXPECT_EQ(JsonText::Write(*good), R"({"b":1,"a":[true,null]})"); // insertion order kept
 }
 
+TEST(JsonText, DocumentsNestedPastTheLimitAreRefusedBeforeAnyValueIsBuilt) {
+    const auto nested = [](int depth, char open, char close) {
+        return std::string(static_cast<std::size_t>(depth), open) +
+               std::string(static_cast<std::size_t>(depth), close);
+    };
+    EXPECT_TRUE(JsonText::Parse(nested(JsonText::kMaxDepth, '[', ']')).has_value());
+    EXPECT_FALSE(JsonText::Parse(nested(JsonText::kMaxDepth + 1, '[', ']')).has_value());
+    EXPECT_FALSE(JsonText::Parse(nested(200000, '[', ']')).has_value());
+    EXPECT_FALSE(JsonText::Parse(std::string(200000, '[')).has_value());
+    std::string objects;
+    for (int i = 0; i < 200000; ++i) {
+        objects += "{\"a\":";
+    }
+    EXPECT_FALSE(JsonText::Parse(objects + "1" + std::string(200000, '}')).has_value());
+    // Brackets inside strings, escaped quotes included, are text, not nesting.
+    const std::string inString = "[\"\\\"" + std::string(1000, '[') + "\"]";
+    EXPECT_TRUE(JsonText::Parse(inString).has_value());
+}
+
 TEST(JsonText, ValuesNestedTooDeepAreWrittenAsNullWithAnError) {
     std::vector<std::string> errors;
     Log::SetSink([&](LogLevel level, std::string_view message) {
@@ -58,9 +77,11 @@ TEST(JsonText, ValuesNestedTooDeepAreWrittenAsNullWithAnError) {
             errors.emplace_back(message);
         }
     });
-    const auto deep = JsonText::Parse(std::string(300, '[') + std::string(300, ']'));
-    ASSERT_TRUE(deep.has_value());
-    const std::string text = JsonText::Write(*deep);
+    Json deep = Json::array();
+    for (int i = 0; i < 299; ++i) {
+        deep = Json::array({std::move(deep)});
+    }
+    const std::string text = JsonText::Write(deep);
     EXPECT_EQ(text, std::string(257, '[') + "null" + std::string(257, ']'));
     EXPECT_EQ(errors.size(), 1u);
 }

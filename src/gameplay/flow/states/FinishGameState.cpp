@@ -1,6 +1,7 @@
 #include "gameplay/flow/states/FinishGameState.h"
 
 #include "frame/hub/Hub.h"
+#include "frame/records/SaturatingInt.h"
 #include "frame/remoteconfig/IRemoteConfigProvider.h"
 #include "frame/state/GameValues.h"
 #include "frame/state/ISaveRequestHandler.h"
@@ -49,7 +50,7 @@ void FinishGameState::Enter() {
 
     const types::LevelFinishData finish(GameValues::CurrentProgress(), s.playTimer.PlayTime(),
                                         GameValues::ReviveCount(), s.level.IsCountdownTimerExpired());
-    GameValues::SetSessionCount(GameValues::SessionCount() + 1);
+    GameValues::SetSessionCount(frame::Data::SaturatingInt::Add(GameValues::SessionCount(), 1));
     frame::Data::Hub::LevelFinish.Fire(finish);
     const types::LevelType type = s.level.LevelType();
     if (s.rainbowPath != nullptr) {

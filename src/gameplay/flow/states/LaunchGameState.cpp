@@ -1,5 +1,6 @@
 #include "gameplay/flow/states/LaunchGameState.h"
 
+#include "frame/records/SaturatingInt.h"
 #include "frame/services/IUIService.h"
 #include "frame/state/GameValues.h"
 #include "gameplay/flow/IRunningLevel.h"
@@ -22,7 +23,7 @@ void LaunchGameState::Enter() {
     if (auto* player = _playerProvider.Player()) {
         player->Launch();
     }
-    GameValues::SetLevelCount(GameValues::LevelCount() + 1);
+    GameValues::SetLevelCount(frame::Data::SaturatingInt::Add(GameValues::LevelCount(), 1));
 }
 
 } // namespace stopgo::gameplay

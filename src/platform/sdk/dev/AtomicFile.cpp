@@ -27,9 +27,12 @@ void SyncFolder(const fs::path& folder) {
 } // namespace
 
 std::optional<std::string> AtomicFile::Read(const fs::path& path) {
-    auto bytes = DurableFile::Read(path);
+    std::string problem;
+    auto bytes = DurableFile::Read(path, DurableFile::kDefaultMaxBytes, &problem);
     if (!bytes && errno != ENOENT) {
-        Log::Error("[AtomicFile] cannot read " + path.string() + ": " + Errno());
+        const int error = errno;
+        Log::Error("[AtomicFile] cannot read " + path.string() + ": " + problem);
+        errno = error;
     }
     return bytes;
 }

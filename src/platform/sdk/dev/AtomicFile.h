@@ -12,7 +12,8 @@ namespace stopgo::platform {
 // renamed over the target and the folder is synced: a crash leaves the old or the new file whole.
 class AtomicFile {
 public:
-    // The file's bytes; nullopt when it is missing (no log) or cannot be read (error line).
+    // The file's bytes; nullopt when it is missing (no log) or cannot be read (error line), which
+    // includes anything but a regular file and a file above DurableFile's size limit.
     static std::optional<std::string> Read(const std::filesystem::path& path);
     // Creates the folder if needed. False, with an error line, when the bytes could not be made
     // durable; the old file is then untouched.

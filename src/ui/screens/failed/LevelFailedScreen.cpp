@@ -1,6 +1,7 @@
 #include "ui/screens/failed/LevelFailedScreen.h"
 
 #include "frame/hub/Hub.h"
+#include "frame/records/SaturatingInt.h"
 #include "frame/remoteconfig/IRemoteConfigProvider.h"
 #include "frame/services/IAdsService.h"
 #include "frame/state/GameValues.h"
@@ -229,7 +230,7 @@ void LevelFailedScreen::PerformContinue() {
     // At once: the run goes on, with the run's coins still in its score.
     BaseScreen::Hide();
     _hideCallback = nullptr;
-    GameValues::SetReviveCount(GameValues::ReviveCount() + 1);
+    GameValues::SetReviveCount(frame::Data::SaturatingInt::Add(GameValues::ReviveCount(), 1));
     Hub::Revive.Fire();
 }
 

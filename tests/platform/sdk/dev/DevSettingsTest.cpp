@@ -78,9 +78,11 @@ TEST_F(DevSettingsTest, ReadsTypedSectionsKeepingDefaultsForMissingKeys) {
 }
 
 TEST_F(DevSettingsTest, MalformedFileGivesTheDefaultsAndOneErrorLine) {
-    const char* cases[] = {"{\"sample\": {\"latency\": 3}", "not json", "", "[1, 2]", "\"text\"", "null"};
-    for (const char* text : cases) {
-        SCOPED_TRACE(text);
+    const std::string deep = "{\"sample\":" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    const std::string cases[] = {
+        "{\"sample\": {\"latency\": 3}", "not json", "", "[1, 2]", "\"text\"", "null", deep};
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
         errors.clear();
         Write(text);
         DevSettings::Load(folder.Path());
