@@ -162,16 +162,14 @@ void GameComposition::RegisterRootServices() {
             s.Resolve<ISDKLoaderFactory>());
     });
     root.Register<LateAuthRestartService>([](Scope& s) {
-        return std::make_unique<LateAuthRestartService>(s.Resolve<IPlatformAuthService>(),
-                                                        s.Resolve<SaveLoadCoordinator>(),
-                                                        s.Resolve<SceneLoadService>(),
-                                                        s.Resolve<ILoadingOverlayService>());
+        return std::make_unique<LateAuthRestartService>(
+            s.Resolve<IPlatformAuthService>(), s.Resolve<SaveLoadCoordinator>(),
+            s.Resolve<SceneLoadService>(), s.Resolve<ILoadingOverlayService>());
     });
     root.Register<CloudResyncService>([](Scope& s) {
-        return std::make_unique<CloudResyncService>(s.Resolve<IInternetCheckingService>(),
-                                                    s.Resolve<IPlatformAuthService>(),
-                                                    s.Resolve<SaveLoadCoordinator>(),
-                                                    s.Resolve<LateAuthRestartService>());
+        return std::make_unique<CloudResyncService>(
+            s.Resolve<IInternetCheckingService>(), s.Resolve<IPlatformAuthService>(),
+            s.Resolve<SaveLoadCoordinator>(), s.Resolve<LateAuthRestartService>());
     });
 }
 

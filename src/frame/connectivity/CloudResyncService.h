@@ -19,8 +19,9 @@ class SaveLoadCoordinator;
 // reloaded behind the loading overlay so everything starts from it.
 class CloudResyncService final : public platform::di::IDisposable {
 public:
-    CloudResyncService(IInternetCheckingService& internetCheckingService, IPlatformAuthService& platformAuthService,
-                       SaveLoadCoordinator& saveLoadCoordinator, LateAuthRestartService& lateAuthRestartService);
+    CloudResyncService(IInternetCheckingService& internetCheckingService,
+                       IPlatformAuthService& platformAuthService, SaveLoadCoordinator& saveLoadCoordinator,
+                       LateAuthRestartService& lateAuthRestartService);
     void Dispose() override;
 
     bool IsResynchronizing() const { return _isResynchronizing; }

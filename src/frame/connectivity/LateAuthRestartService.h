@@ -14,8 +14,9 @@ class SceneLoadService;
 // everything starts from the synchronised record. One restart at a time.
 class LateAuthRestartService {
 public:
-    LateAuthRestartService(IPlatformAuthService& platformAuthService, SaveLoadCoordinator& saveLoadCoordinator,
-                           SceneLoadService& sceneLoadService, ILoadingOverlayService& loadingOverlayService);
+    LateAuthRestartService(IPlatformAuthService& platformAuthService,
+                           SaveLoadCoordinator& saveLoadCoordinator, SceneLoadService& sceneLoadService,
+                           ILoadingOverlayService& loadingOverlayService);
     ~LateAuthRestartService();
     LateAuthRestartService(const LateAuthRestartService&) = delete;
     LateAuthRestartService& operator=(const LateAuthRestartService&) = delete;

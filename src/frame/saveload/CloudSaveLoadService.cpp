@@ -55,8 +55,10 @@ void CloudSaveLoadService::Load(LoadCallback callback) {
             // Reading the same bytes on every start would keep this account off the cloud for good:
             // once they are safe on disk, the cloud counts as empty and the next upload replaces them.
             if (const auto kept = KeepAside(text)) {
-                platform::Log::Error("[CloudSaveLoadService] the cloud copy is not a saved record; its bytes are "
-                                     "kept in " + *kept + " and the cloud counts as holding no save");
+                platform::Log::Error(
+                    "[CloudSaveLoadService] the cloud copy is not a saved record; its bytes are "
+                    "kept in " +
+                    *kept + " and the cloud counts as holding no save");
                 callback(true, std::nullopt);
                 return;
             }
@@ -67,8 +69,9 @@ void CloudSaveLoadService::Load(LoadCallback callback) {
 std::optional<std::string> CloudSaveLoadService::KeepAside(std::string_view bytes) {
     const std::filesystem::path folder = platform::Prefs::Folder();
     if (folder.empty()) {
-        platform::Log::Error("[CloudSaveLoadService] the unreadable cloud copy cannot be kept: there is no data "
-                             "folder; the cloud is left as it is");
+        platform::Log::Error(
+            "[CloudSaveLoadService] the unreadable cloud copy cannot be kept: there is no data "
+            "folder; the cloud is left as it is");
         return std::nullopt;
     }
     const std::string stamp = std::to_string(platform::Clock::UtcNowMilliseconds());
@@ -78,8 +81,9 @@ std::optional<std::string> CloudSaveLoadService::KeepAside(std::string_view byte
         file = folder / (std::string(kUnreadablePrefix) + stamp + "-" + std::to_string(n) + ".bin");
     }
     if (!platform::AtomicFile::Write(file, bytes)) {
-        platform::Log::Error("[CloudSaveLoadService] the unreadable cloud copy could not be kept; the cloud is "
-                             "left as it is");
+        platform::Log::Error(
+            "[CloudSaveLoadService] the unreadable cloud copy could not be kept; the cloud is "
+            "left as it is");
         return std::nullopt;
     }
     return file.string();

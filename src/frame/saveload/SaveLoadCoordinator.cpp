@@ -60,10 +60,11 @@ void SaveLoadCoordinator::Synchronize(std::function<void()> onSynchronized) {
     if (_isSynchronizing) {
         // Starting over would drop the running one's callback and, while the player chooses, the
         // two records the save-conflict overlay shows. The caller hears when the running one ends.
-        Log::Error(_conflict ? "[SaveLoadCoordinator] a synchronisation was asked for while the player settles a "
-                               "save conflict; refused, its callback runs when the choice is made"
-                             : "[SaveLoadCoordinator] a synchronisation was asked for while one runs; refused, its "
-                               "callback runs when the running one completes");
+        Log::Error(_conflict
+                       ? "[SaveLoadCoordinator] a synchronisation was asked for while the player settles a "
+                         "save conflict; refused, its callback runs when the choice is made"
+                       : "[SaveLoadCoordinator] a synchronisation was asked for while one runs; refused, its "
+                         "callback runs when the running one completes");
         if (onSynchronized) {
             _onSynchronized.push_back(std::move(onSynchronized));
         }

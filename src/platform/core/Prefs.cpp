@@ -82,7 +82,9 @@ void Prefs::Close() {
 
 bool Prefs::IsOpen() { return !State().folder.empty(); }
 
-std::filesystem::path Prefs::Folder() { return State().folder; }
+std::filesystem::path Prefs::Folder() {
+    return State().folder;
+}
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
     const std::string* text = Find(key);

@@ -100,8 +100,8 @@ void GenericPooler::OnInstantiatePostProcess(IGenericPoolElement&) {}
 void GenericPooler::SustainPool(std::string_view templateId, int count, bool usesAutoPool,
                                 glm::vec3 position) {
     if (count < 0) {
-        Log::Error("[Pooling] a pool of '" + std::string(templateId) + "' cannot hold " + std::to_string(count) +
-                   " elements; it is kept empty");
+        Log::Error("[Pooling] a pool of '" + std::string(templateId) + "' cannot hold " +
+                   std::to_string(count) + " elements; it is kept empty");
         count = 0;
     }
     GenericPool* pool = FindPool(templateId);

@@ -190,7 +190,8 @@ TEST_F(RemoteConfigProviderTest, JsonValuesReadAsRecordsAndBadTextGivesTheCaller
         stopgo::test::LogCapture errors;
         EXPECT_EQ(provider.GetJson("Bonus_Levels", callerDefault), callerDefault) << text;
         EXPECT_TRUE(errors.HasError({"remote value Bonus_Levels: "})) << "the place is named: " << text;
-        EXPECT_TRUE(errors.HasError({"Error parsing JSON (Bonus_Levels): a value has the wrong type"})) << text;
+        EXPECT_TRUE(errors.HasError({"Error parsing JSON (Bonus_Levels): a value has the wrong type"}))
+            << text;
     }
 }
 

@@ -137,7 +137,8 @@ TEST_F(CloudSaveLoadServiceTest, UnreadableBytesAreKeptAsideAndTheCloudCountsAsE
             }
         }
         EXPECT_EQ(files.size(), kept) << "one file each, none over another";
-        EXPECT_NE(std::find(files.begin(), files.end(), std::string(bytes.begin(), bytes.end())), files.end());
+        EXPECT_NE(std::find(files.begin(), files.end(), std::string(bytes.begin(), bytes.end())),
+                  files.end());
     }
     stopgo::platform::Prefs::Close();
 }

@@ -124,7 +124,8 @@ TEST_F(LateSignInTest, TheNetworkComingBackSynchronisesAgainAndUploadsThisRunsPr
     EXPECT_EQ(countingCloud.loads, 1);
     SetSwitch("fail", "open", false);
     internet.online = true;
-    ASSERT_TRUE(game.RunUntil([&] { return coordinator.IsCloudLoaded() && !resync.IsResynchronizing(); }, 30));
+    ASSERT_TRUE(
+        game.RunUntil([&] { return coordinator.IsCloudLoaded() && !resync.IsResynchronizing(); }, 30));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(countingCloud.loads, 2);
     ASSERT_TRUE(CloudCopy().has_value());
@@ -161,7 +162,8 @@ TEST_F(LateSignInTest, ASignInComingBackSynchronisesAgain) {
     bool answered = false;
     auth.ManuallyAuthenticate([&] { answered = true; }); // signed in by other means than the restart
     ASSERT_TRUE(game.RunUntil([&] { return answered; }, 5));
-    ASSERT_TRUE(game.RunUntil([&] { return coordinator.IsCloudLoaded() && !resync.IsResynchronizing(); }, 30));
+    ASSERT_TRUE(
+        game.RunUntil([&] { return coordinator.IsCloudLoaded() && !resync.IsResynchronizing(); }, 30));
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(CloudCopy().has_value());
     EXPECT_EQ(CloudCopy()->Metadata.OwnerId, "local-player");

@@ -84,7 +84,8 @@ TEST_F(SaveLoadRunnerTest, ASaveAskedForByATweensEndIsWrittenInThatFrame) {
     ASSERT_TRUE(Synchronize());
     float value = 0.f;
     bool ended = false;
-    platform::Tween tween = platform::Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.f, 0.1f);
+    platform::Tween tween =
+        platform::Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.f, 0.1f);
     tween.OnComplete([&] {
         ended = true;
         coordinator.RequestSave();

@@ -1,6 +1,6 @@
+#include "types/Nullable.h"
 #include "platform/json/JsonRead.h"
 #include "platform/json/JsonWrite.h"
-#include "types/Nullable.h"
 #include "types/NullableBoolean.h"
 #include "types/NullableFloat.h"
 #include "types/NullableInteger.h"
