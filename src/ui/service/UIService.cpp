@@ -118,9 +118,7 @@ BasePopup* UIService::ShowPopupAndGet(types::EPopupType type, std::function<void
     popup->SetAsLastSibling();
     popup->Show();
     _onPopupShowed.Invoke(type);
-    if (popup) {
-        PopupShown().Invoke(type);
-    }
+    PopupShown().Invoke(type);
     return popup;
 }
 

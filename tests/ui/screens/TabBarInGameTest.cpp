@@ -18,14 +18,16 @@ using types::EScreenType;
 TEST(TabBarInGame, ATabWhoseScreenDoesNotExistYetLeavesTheLobbyAndItsBarInPlace) {
     ScreensGame game;
     ASSERT_TRUE(game.RunToLobby());
-    for (const char* tab : {"TabBar/SkinShopTab", "TabBar/SpecialLevelsTab"}) {
-        ASSERT_TRUE(game.Tap(tab)) << tab;
-        game.Step(5);
-        EXPECT_EQ(game.CurrentScreen(), EScreenType::LobbyScreen) << tab;
-        EXPECT_NE(platform::UiPath::Find("LobbyScreen"), nullptr) << tab;
-        EXPECT_TRUE(game.Tap("TabBar/LobbyTab")) << "the bar is still there after " << tab;
-    }
+    ASSERT_TRUE(game.Tap("TabBar/SkinShopTab"));
+    game.Step(5);
+    EXPECT_EQ(game.CurrentScreen(), EScreenType::LobbyScreen);
+    EXPECT_NE(platform::UiPath::Find("LobbyScreen"), nullptr);
     EXPECT_TRUE(game.HasError("SkinShopScreen"));
+    // The bar is still there and still works: to a screen that exists, and home again.
+    ASSERT_TRUE(game.Tap("TabBar/SpecialLevelsTab"));
+    EXPECT_EQ(game.CurrentScreen(), EScreenType::SpecialLevelsScreen);
+    ASSERT_TRUE(game.Tap("TabBar/LobbyTab"));
+    EXPECT_EQ(game.CurrentScreen(), EScreenType::LobbyScreen);
     ASSERT_TRUE(game.Tap("LobbyScreen/PlayButton"));
     EXPECT_EQ(game.CurrentScreen(), EScreenType::InGameScreen);
 }
