@@ -6,9 +6,10 @@ set -uo pipefail
 stopgo=$1
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-printf '100 tap TabBar/SkinShopTab\n130 tap TabBar/LobbyTab\n' > "$data/tabs.txt"
+# Taps after the start-up (consent window and loading) has reached the lobby.
+printf '300 tap TabBar/SkinShopTab\n330 tap TabBar/LobbyTab\n' > "$data/tabs.txt"
 
-output=$("$stopgo" --headless --frames 200 --seed 1 --data-dir "$data" --script "$data/tabs.txt")
+output=$("$stopgo" --headless --frames 400 --seed 1 --data-dir "$data" --script "$data/tabs.txt")
 status=$?
 printf '%s\n' "$output"
 if [ "$status" -ne 0 ]; then
@@ -19,7 +20,12 @@ if printf '%s\n' "$output" | grep -q 'nothing to tap'; then
   echo "tab-without-screen: a tab could not be tapped" >&2
   exit 1
 fi
-if [ "$(printf '%s\n' "$output" | grep -c '^screen: ')" -ne 1 ]; then
-  echo "tab-without-screen: expected the lobby as the one screen shown" >&2
+if ! printf '%s\n' "$output" | grep -q '^startup: initialized after'; then
+  echo "tab-without-screen: start-up did not reach the lobby" >&2
+  exit 1
+fi
+if [ "$(printf '%s\n' "$output" | grep '^screen: ' | tail -n 1)" != "screen: LobbyScreen" ] ||
+   printf '%s\n' "$output" | grep -q '^screen: SkinShopScreen'; then
+  echo "tab-without-screen: expected the game to stay on the lobby" >&2
   exit 1
 fi
