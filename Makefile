@@ -1,12 +1,17 @@
-# make play: install, build the release tree and start the game (window with a display, headless demo without).
+# make play: install, build the game alone in the release tree and start it (window with a display, headless demo
+#            without); the tests and benchmarks are built by make test and make bench.
 # make test: install, build release and asan trees and run every ctest test in both.
 # make bench: run the benchmarks and check their budgets.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps release asan fuzz play test bench clean
+.PHONY: deps game release asan fuzz play test bench clean
 
 deps:
 	@bash scripts/install-deps
+
+game: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target stopgo
 
 release: deps
 	@cmake --preset release >/dev/null
@@ -20,7 +25,7 @@ fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 
-play: release
+play: game
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./build/release/app/stopgo $(ARGS); \
 	else ./build/release/app/stopgo --headless --autoplay --levels 3 $(ARGS); fi
 

@@ -2,6 +2,8 @@
 
 #include "frame/bootstrap/ApplicationInitializer.h"
 #include "frame/bootstrap/GameEntryPoint.h"
+#include "frame/connectivity/CloudResyncService.h"
+#include "frame/connectivity/LateAuthRestartService.h"
 #include "frame/connectivity/SceneLoadService.h"
 #include "frame/connectivity/TimeService.h"
 #include "frame/composition/GameLifetimeScope.h"
@@ -159,7 +161,16 @@ void GameComposition::RegisterRootServices() {
             s.Resolve<IUserConsentManager>(), s.Resolve<IAdMediationConsent>(),
             s.Resolve<ISDKLoaderFactory>());
     });
-    // late sign-in restart: joins with the connectivity services
+    root.Register<LateAuthRestartService>([](Scope& s) {
+        return std::make_unique<LateAuthRestartService>(
+            s.Resolve<IPlatformAuthService>(), s.Resolve<SaveLoadCoordinator>(),
+            s.Resolve<SceneLoadService>(), s.Resolve<ILoadingOverlayService>());
+    });
+    root.Register<CloudResyncService>([](Scope& s) {
+        return std::make_unique<CloudResyncService>(
+            s.Resolve<IInternetCheckingService>(), s.Resolve<IPlatformAuthService>(),
+            s.Resolve<SaveLoadCoordinator>(), s.Resolve<LateAuthRestartService>());
+    });
 }
 
 void GameComposition::RegisterGameServices(Scope& game) {

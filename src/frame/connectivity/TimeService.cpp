@@ -5,11 +5,19 @@
 namespace stopgo::frame {
 
 void TimeService::Pause() {
+    if (!_isPaused) {
+        _scaleBeforePause = platform::Time::TimeScale();
+        _isPaused = true;
+    }
     platform::Time::SetTimeScale(0.f);
 }
 
 void TimeService::Resume() {
-    platform::Time::SetTimeScale(1.f);
+    if (!_isPaused) {
+        return;
+    }
+    _isPaused = false;
+    platform::Time::SetTimeScale(_scaleBeforePause);
 }
 
 } // namespace stopgo::frame

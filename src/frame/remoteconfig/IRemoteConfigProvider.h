@@ -4,6 +4,7 @@
 #include "platform/json/JsonRead.h"
 #include "platform/json/JsonText.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,8 @@ public:
 
     // GetString(name) read as a record T (keys = field names), starting from T's defaults. An empty
     // text gives defaultValue; text that is not a JSON object logs "Error parsing JSON (<name>): ..."
-    // and gives defaultValue. A field of the wrong type is logged and keeps T's default.
+    // and gives defaultValue. So does any value of the wrong type anywhere in it: a record with one
+    // list element left out would pair the lists' remaining entries wrongly.
     template <class T> T GetJson(std::string_view name, const T& defaultValue) const {
         const std::string text = GetString(name);
         if (text.empty()) {
@@ -43,7 +45,12 @@ public:
         }
         const std::string context = "remote value " + std::string(name);
         T record{};
+        const std::uint64_t problemsBefore = platform::JsonRead::ProblemsSoFar();
         platform::JsonRead::Value(*parsed, record, platform::JsonPath(context));
+        if (platform::JsonRead::ProblemsSoFar() != problemsBefore) {
+            LogJsonError(name, "a value has the wrong type; the default is used for the whole value");
+            return defaultValue;
+        }
         return record;
     }
 

@@ -21,7 +21,7 @@ using Data::Progress::PlayerData;
 using platform::Log;
 
 std::int64_t UtcNowMs() {
-    return platform::Clock::UtcNowSeconds() * 1000;
+    return platform::Clock::UtcNowMilliseconds();
 }
 
 void Install(PlayerData record) {
@@ -57,10 +57,26 @@ bool SaveLoadCoordinator::IsConflicting(const PlayerData& cloud, const PlayerDat
 // ---- Synchronisation ----------------------------------------------------------------------------
 
 void SaveLoadCoordinator::Synchronize(std::function<void()> onSynchronized) {
+    if (_isSynchronizing) {
+        // Starting over would drop the running one's callback and, while the player chooses, the
+        // two records the save-conflict overlay shows. The caller hears when the running one ends.
+        Log::Error(_conflict
+                       ? "[SaveLoadCoordinator] a synchronisation was asked for while the player settles a "
+                         "save conflict; refused, its callback runs when the choice is made"
+                       : "[SaveLoadCoordinator] a synchronisation was asked for while one runs; refused, its "
+                         "callback runs when the running one completes");
+        if (onSynchronized) {
+            _onSynchronized.push_back(std::move(onSynchronized));
+        }
+        return;
+    }
+    _isSynchronizing = true;
     _isSynchronized = false;
     _isCloudLoaded = false;
-    _onSynchronized = std::move(onSynchronized);
-    _conflict.reset();
+    _onSynchronized.clear();
+    if (onSynchronized) {
+        _onSynchronized.push_back(std::move(onSynchronized));
+    }
     ++_synchronization;
 
     const std::uint64_t ticket = _syncWatch.Begin([this] {
@@ -141,8 +157,12 @@ void SaveLoadCoordinator::OnConflictChosen(std::uint64_t synchronization, bool c
 }
 
 void SaveLoadCoordinator::CompleteSynchronization() {
+    _isSynchronizing = false;
     _isSynchronized = true;
-    Invoke(std::exchange(_onSynchronized, nullptr), "synchronisation");
+    const std::vector<Callback> callbacks = std::exchange(_onSynchronized, {});
+    for (const Callback& callback : callbacks) {
+        Invoke(callback, "synchronisation");
+    }
 }
 
 // ---- Saving -------------------------------------------------------------------------------------

@@ -39,7 +39,9 @@ public:
     SaveLoadCoordinator& operator=(const SaveLoadCoordinator&) = delete;
 
     // Loads both copies, picks one (asking the player when they conflict), installs it in
-    // GameValues and then calls onSynchronized. Saves are refused from here until then.
+    // GameValues and then calls onSynchronized. Saves are refused from here until then. While one
+    // runs (its conflict open too), another is refused (logged) and its callback runs when the
+    // running one completes.
     void Synchronize(std::function<void()> onSynchronized) override;
 
     // Asks the runner for one save at the end of the frame; any number of requests make one save.
@@ -60,6 +62,7 @@ public:
     Data::Progress::PlayerData& GetPlayerData();
 
     bool IsSynchronized() const { return _isSynchronized; }
+    bool IsSynchronizing() const { return _isSynchronizing; }
     bool IsCloudSaving() const { return _isCloudSaving; }
     // Whether saves upload: the latest synchronisation loaded the cloud copy.
     bool IsCloudLoaded() const { return _isCloudLoaded; }
@@ -93,11 +96,12 @@ private:
 
     bool _isSaveRequested = false;
     bool _isSynchronized = false;
+    bool _isSynchronizing = false; // from Synchronize until it completes
     bool _isCloudLoaded = false;
     bool _isCloudSaving = false;
     bool _isCloudSavePending = false;
     bool _isCloudClearing = false;
-    Callback _onSynchronized;
+    std::vector<Callback> _onSynchronized; // the running synchronisation's callbacks
     std::vector<Callback> _pendingSaveCallbacks;
     std::uint64_t _synchronization = 0;  // which Synchronize an answer belongs to
     std::unique_ptr<Conflict> _conflict; // both copies, kept while the player chooses

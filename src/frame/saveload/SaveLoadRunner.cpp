@@ -2,6 +2,7 @@
 
 #include "frame/saveload/SaveLoadCoordinator.h"
 #include "platform/di/Scope.h"
+#include "platform/engine/Engine.h"
 
 namespace stopgo::frame {
 
@@ -13,7 +14,24 @@ void SaveLoadRunner::InjectDependencies(platform::di::Scope& scope) {
     scope.Inject(this, &SaveLoadRunner::Construct);
 }
 
+void SaveLoadRunner::OnEnable() {
+    // Taps are delivered and tweens end after the components' late phase: the save waits for them.
+    if (auto* engine = platform::Engine::Current()) {
+        _afterUi = engine->AddHook(platform::EnginePhase::UI, [this] { SaveWhenRequested(); });
+    }
+}
+
+void SaveLoadRunner::OnDisable() {
+    _afterUi.Dispose();
+}
+
 void SaveLoadRunner::LateUpdate() {
+    if (!_afterUi.IsActive()) { // no engine to hook into: the late phase is the latest there is
+        SaveWhenRequested();
+    }
+}
+
+void SaveLoadRunner::SaveWhenRequested() {
     if (_saveLoadCoordinator && _saveLoadCoordinator->IsSaveRequested()) {
         _saveLoadCoordinator->ForceSave(nullptr);
     }

@@ -59,8 +59,8 @@ std::optional<types::LevelData> LevelFile::LoadLevelData(int levelId, types::Lev
 std::optional<types::LevelData> LevelFile::LoadFromLevelFile(int levelId, const LevelsStorage& storage) {
     // Ids below 1 are outside the format: refused like ids past the last file.
     if (levelId < 1 || static_cast<std::size_t>(levelId) > storage.Count()) {
-        platform::Log::Error("[LevelFile] Level " + std::to_string(levelId) + " is out of range! (" +
-                             storage.FolderPath() + " has " + std::to_string(storage.Count()) + " files)");
+        platform::Log::Error("Level " + std::to_string(levelId) + " is out of range!\n[LevelFile] " +
+                             storage.FolderPath() + " has " + std::to_string(storage.Count()) + " files");
         return std::nullopt;
     }
     const auto& file = storage[static_cast<std::size_t>(levelId - 1)];

@@ -12,8 +12,9 @@ namespace stopgo::platform {
 namespace {
 struct ClockState {
     std::optional<std::int64_t> pinned;
-    bool running = false;      // the pinned time runs on with the frame clock
-    double runningSince = 0.0; // Time::RealTimeSinceStartup when it was started
+    std::int64_t pinnedMilliseconds = 0; // 0-999 beyond the pinned second
+    bool running = false;                // the pinned time runs on with the frame clock
+    double runningSince = 0.0;           // Time::RealTimeSinceStartup when it was started
     std::int64_t offset = 0;
     std::int64_t settingsOffset = 0;
 };
@@ -54,6 +55,22 @@ std::int64_t Clock::UtcNowSeconds() {
     return base + s.offset + s.settingsOffset;
 }
 
+std::int64_t Clock::UtcNowMilliseconds() {
+    auto& s = State();
+    std::int64_t base = 0;
+    if (s.pinned) {
+        base = *s.pinned * 1000 + s.pinnedMilliseconds;
+        if (s.running) {
+            base += static_cast<std::int64_t>(
+                std::floor((Time::RealTimeSinceStartup() - s.runningSince) * 1000.0));
+        }
+    } else {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        base = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+    }
+    return base + (s.offset + s.settingsOffset) * 1000;
+}
+
 std::tm Clock::LocalNow() {
     return ToLocal(UtcNowSeconds());
 }
@@ -83,12 +100,22 @@ std::int64_t Clock::FromUtc(std::tm utc) {
 
 void Clock::SetOverride(std::optional<std::int64_t> unixSeconds) {
     State().pinned = unixSeconds;
+    State().pinnedMilliseconds = 0;
     State().running = false;
     State().offset = 0;
 }
 
+void Clock::SetOverrideMilliseconds(std::int64_t unixMilliseconds) {
+    // The second downwards, also before 1970, and the milliseconds beyond it.
+    const std::int64_t seconds =
+        unixMilliseconds >= 0 ? unixMilliseconds / 1000 : -((-unixMilliseconds + 999) / 1000);
+    SetOverride(seconds);
+    State().pinnedMilliseconds = unixMilliseconds - seconds * 1000;
+}
+
 void Clock::StartAt(std::int64_t unixSeconds) {
     State().pinned = unixSeconds;
+    State().pinnedMilliseconds = 0;
     State().running = true;
     State().runningSince = Time::RealTimeSinceStartup();
     State().offset = 0;

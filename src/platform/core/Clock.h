@@ -14,6 +14,8 @@ namespace stopgo::platform {
 class Clock {
 public:
     static std::int64_t UtcNowSeconds();
+    // The same "now" to the millisecond (time stamps that order saves made within one second).
+    static std::int64_t UtcNowMilliseconds();
     static std::tm LocalNow();
     static std::tm ToLocal(std::int64_t unixSeconds);
     static std::tm ToUtc(std::int64_t unixSeconds);
@@ -22,6 +24,8 @@ public:
 
     // Pins "now" (tests, debug options); nullopt returns to the system clock.
     static void SetOverride(std::optional<std::int64_t> unixSeconds);
+    // Pins "now" to the millisecond (tests).
+    static void SetOverrideMilliseconds(std::int64_t unixMilliseconds);
     // Starts "now" at unixSeconds and lets it run on with the frame clock (real time since start-up,
     // which headless runs simulate), so a run started at a given time stays reproducible.
     static void StartAt(std::int64_t unixSeconds);

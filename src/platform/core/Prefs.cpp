@@ -88,6 +88,10 @@ void Prefs::Close() {
 
 bool Prefs::IsOpen() { return !State().folder.empty(); }
 
+std::filesystem::path Prefs::Folder() {
+    return State().folder;
+}
+
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
     const std::string* text = Find(key);
     return text != nullptr ? *text : std::string(defaultValue);

@@ -19,6 +19,8 @@ public:
     // Saves pending changes, then returns to an empty in-memory store.
     static void Close();
     static bool IsOpen();
+    // The data folder Open was given; empty while the store lives in memory only.
+    static std::filesystem::path Folder();
 
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static void SetString(std::string_view key, std::string_view value);

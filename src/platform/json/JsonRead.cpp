@@ -49,7 +49,16 @@ std::optional<std::uint64_t> JsonRead::ExactUInt64(const Json& value) {
     return std::nullopt;
 }
 
+namespace {
+thread_local std::uint64_t t_problems = 0;
+} // namespace
+
+std::uint64_t JsonRead::ProblemsSoFar() {
+    return t_problems;
+}
+
 bool JsonRead::WrongType(const JsonPath& at, std::string_view expected, const Json& got) {
+    ++t_problems;
     std::string where = at.ToString();
     std::string message = "[Json] ";
     message += where.empty() ? std::string("value") : where;

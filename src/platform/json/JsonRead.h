@@ -44,6 +44,10 @@ public:
     template <class T>
     static bool Value(const Json& value, T& out, const JsonPath& at = JsonPath());
 
+    // How many values this thread has found of the wrong type so far: a caller that must have a
+    // record whole (not with one element left out) compares it before and after its read.
+    static std::uint64_t ProblemsSoFar();
+
 private:
     struct FieldReader {
         const Json& object;

@@ -8,6 +8,7 @@
 #include "platform/scene/Templates.h"
 #include "toolkit/pooling/PoolingExt.h"
 
+#include <string>
 #include <vector>
 
 namespace stopgo::toolkit {
@@ -98,9 +99,19 @@ void GenericPooler::OnInstantiatePostProcess(IGenericPoolElement&) {}
 
 void GenericPooler::SustainPool(std::string_view templateId, int count, bool usesAutoPool,
                                 glm::vec3 position) {
+    if (count < 0) {
+        Log::Error("[Pooling] a pool of '" + std::string(templateId) + "' cannot hold " +
+                   std::to_string(count) + " elements; it is kept empty");
+        count = 0;
+    }
     GenericPool* pool = FindPool(templateId);
-    const int have = pool ? static_cast<int>(pool->AvailableElementsCount()) : 0;
-    if (pool && have == count) {
+    if (!pool) {
+        // A pool is made even for 0 elements, so the template's pool exists from here on.
+        InitializeObjects(templateId, count, usesAutoPool, position);
+        return;
+    }
+    const int have = static_cast<int>(pool->AvailableElementsCount());
+    if (have == count) {
         return;
     }
     if (have < count) {

@@ -24,7 +24,7 @@ void BasePopup::DoFadeIn() {
     GetGameObject().SetActive(true);
     SetAlpha(0.f);
     if (auto* group = _cg.Get()) {
-        group->SetInteractable(true);
+        GroupFade::SetTakesTouches(*group, true);
     }
     // The close fade too: a popup shown again while it fades out stays open.
     _fadeOut.Kill();
@@ -40,7 +40,8 @@ void BasePopup::DoFadeIn() {
 void BasePopup::DoFadeOut() {
     SetAlpha(1.f);
     if (auto* group = _cg.Get()) {
-        group->SetInteractable(false);
+        // From the first frame of the close, touches reach what lies under the popup.
+        GroupFade::SetTakesTouches(*group, false);
     }
     _fadeIn.Kill();
     _fadeOut.Kill();

@@ -1,6 +1,7 @@
 #include "ui/service/UIService.h"
 
 #include "frame/runtime/UIRuntimeData.h"
+#include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "ui/base/BasePopup.h"
 #include "ui/base/BaseScreen.h"
@@ -11,6 +12,7 @@
 #include "ui/factories/TabBarFactory.h"
 #include "ui/tabbar/TabBarView.h"
 
+#include <string>
 #include <utility>
 
 namespace stopgo::ui {
@@ -39,17 +41,24 @@ void UIService::ShowScreen(EScreenType type) {
 }
 
 BaseScreen* UIService::ShowScreenAndGet(EScreenType type) {
+    // Made before anything changes: a type that has no screen yet must not leave the player on an
+    // empty canvas with no tab bar to tap their way back.
+    BaseScreen* screen = _screensFactory.GetOrCreateScreen(type);
+    if (!screen) {
+        platform::Log::Error("[UIService] there is no " + std::string(types::NameOf(type)) +
+                             " to show; staying on " + std::string(types::NameOf(_currentScreenType)));
+        return nullptr;
+    }
     const bool hadScreen = std::exchange(_hasScreen, true);
     const EScreenType oldType = _currentScreenType;
-    if (auto* old = _currentScreen.Get()) {
+    BaseScreen* old = _currentScreen.Get();
+    const bool changed = !hadScreen || old != screen;
+    if (old) {
         old->Hide();
     }
     SetCurrentScreenType(type);
-    BaseScreen* screen = _screensFactory.GetOrCreateScreen(type);
     _currentScreen = platform::Ref<BaseScreen>(screen);
-    if (screen) {
-        screen->Show();
-    }
+    screen->Show();
     SetUpTabBar();
     SetUpCurrencyPanel();
     // Listeners may change the screen again; this call still raises its own events afterwards.
@@ -57,7 +66,9 @@ BaseScreen* UIService::ShowScreenAndGet(EScreenType type) {
         _onScreenClosed.Invoke(oldType);
     }
     _onScreenShowed.Invoke(type);
-    ScreenShown().Invoke(type);
+    if (changed) {
+        ScreenShown().Invoke(type);
+    }
     return screen;
 }
 
@@ -98,15 +109,16 @@ void UIService::ShowPopup(types::EPopupType type, std::function<void()> onClose)
 
 BasePopup* UIService::ShowPopupAndGet(types::EPopupType type, std::function<void()> onClose) {
     BasePopup* popup = _popupsFactory.GetOrCreatePopup(type);
-    if (popup) {
-        popup->AddOnClose(std::move(onClose));
-        popup->SetAsLastSibling();
-        popup->Show();
+    if (!popup) {
+        platform::Log::Error("[UIService] there is no " + std::string(types::NameOf(type)) +
+                             " to open; nothing changes");
+        return nullptr;
     }
+    popup->AddOnClose(std::move(onClose));
+    popup->SetAsLastSibling();
+    popup->Show();
     _onPopupShowed.Invoke(type);
-    if (popup) {
-        PopupShown().Invoke(type);
-    }
+    PopupShown().Invoke(type);
     return popup;
 }
 

@@ -23,20 +23,21 @@ class TabBarFactory;
 // old screen, writes UIRuntimeData::GameUIEnabled (true exactly for the in-game screen), shows the
 // new one with the tab bar and currency panel it asks for, then raises OnScreenClosed (old type,
 // unless it is the first screen) and OnScreenShowed, also when the type was already current.
-// A type whose screen cannot be made (no template yet) still changes the type and raises both
-// events, so the game flows on without its picture; the factory logs the fault once.
+// A type whose screen or popup cannot be made (no template yet) is logged and changes nothing: the
+// current screen keeps its bars and no event is raised.
 class UIService final : public frame::IUIService {
 public:
     UIService(ScreensFactory& screensFactory, PopupsFactory& popupsFactory, TabBarFactory& tabBarFactory,
               CurrencyPanelFactory& currencyPanelFactory);
 
     void ShowScreen(types::EScreenType type) override;
-    // ShowScreen that hands back the new screen (null when it could not be made), for callers that
-    // talk to it at once. Transient: do not store.
+    // ShowScreen that hands back the new screen (null when it could not be made, and then nothing
+    // changed), for callers that talk to it at once. Transient: do not store.
     BaseScreen* ShowScreenAndGet(types::EScreenType type);
 
     void ShowPopup(types::EPopupType type, std::function<void()> onClose) override;
-    // ShowPopup that hands back the popup (null when it could not be made; onClose then never runs).
+    // ShowPopup that hands back the popup (null when it could not be made: nothing opens, no event is
+    // raised and onClose never runs).
     BasePopup* ShowPopupAndGet(types::EPopupType type, std::function<void()> onClose);
 
     types::EScreenType CurrentScreenType() const override { return _currentScreenType; }
@@ -51,8 +52,9 @@ public:
     platform::CallbackList<types::EScreenType>& OnScreenClosed() override { return _onScreenClosed; }
     platform::CallbackList<types::EPopupType>& OnPopupShowed() override { return _onPopupShowed; }
 
-    // Class-level: every screen shown by any UIService, after its OnScreenShowed (the runner's status
-    // lines). Kept across scene reloads; cleared by the class-level reset.
+    // Class-level: every change of screen by any UIService, after its OnScreenShowed (the runner's
+    // status lines); showing the current screen again is no change. Kept across scene reloads;
+    // cleared by the class-level reset.
     static platform::CallbackList<types::EScreenType>& ScreenShown();
     // Class-level: every popup that opened, after its OnPopupShowed (the runner's status lines).
     static platform::CallbackList<types::EPopupType>& PopupShown();
@@ -65,7 +67,7 @@ private:
     platform::CallbackList<types::EScreenType> _onScreenClosed;
     platform::CallbackList<types::EPopupType> _onPopupShowed;
     types::EScreenType _currentScreenType = types::EScreenType::Unknown;
-    bool _hasScreen = false; // a screen type was shown, whether or not its object could be made
+    bool _hasScreen = false; // a screen was shown
     ScreensFactory& _screensFactory;
     PopupsFactory& _popupsFactory;
     TabBarFactory& _tabBarFactory;

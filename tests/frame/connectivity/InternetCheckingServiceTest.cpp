@@ -117,13 +117,22 @@ TEST(InternetCheckingServiceReachability, MobileDataAndLocalNetworksCountAsOnlin
     EXPECT_FALSE(InternetCheckingService::IsAvailable(NetworkReachability::NotReachable));
 }
 
-TEST(TimeService, PauseStopsGameTimeAndResumeRestartsIt) {
+TEST(TimeService, PauseStopsGameTimeAndResumeGivesBackTheScaleBeforeIt) {
     frame::TimeService time;
-    platform::Time::SetTimeScale(0.5f);
+    platform::Time::SetTimeScale(0.5f); // the finish's slow motion
     time.Pause();
     EXPECT_EQ(platform::Time::TimeScale(), 0.f);
+    time.Pause(); // a second pause must not take 0 as the scale to go back to
     time.Resume();
-    EXPECT_EQ(platform::Time::TimeScale(), 1.f);
+    EXPECT_EQ(platform::Time::TimeScale(), 0.5f);
+
+    platform::Time::SetTimeScale(0.25f);
+    time.Resume(); // no pause before it: nothing to give back
+    EXPECT_EQ(platform::Time::TimeScale(), 0.25f);
+    time.Pause();
+    time.Resume();
+    EXPECT_EQ(platform::Time::TimeScale(), 0.25f);
+    platform::Time::SetTimeScale(1.f);
 }
 
 TEST(SceneLoadService, LoadsTheGameSceneBetweenFrames) {

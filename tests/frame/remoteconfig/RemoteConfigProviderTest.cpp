@@ -183,12 +183,16 @@ TEST_F(RemoteConfigProviderTest, JsonValuesReadAsRecordsAndBadTextGivesTheCaller
         EXPECT_TRUE(errors.HasError({c.error})) << c.text;
     }
 
-    staticData.settings.RemoteConfigValues.DefaultStringValues[0].Value =
-        R"({"Levels":[5,"x",25],"Bonus":"no"})";
-    stopgo::test::LogCapture errors;
-    EXPECT_EQ(provider.GetJson("Bonus_Levels", callerDefault), (UnlockLevels{{5, 25}, 7}));
-    EXPECT_TRUE(errors.HasError({"remote value Bonus_Levels: Levels[1]"}));
-    EXPECT_TRUE(errors.HasError({"remote value Bonus_Levels: Bonus"}));
+    // One unreadable element or field spoils the whole value: a list with an element left out
+    // would shift what other lists pair with it by index.
+    for (const char* text : {R"({"Levels":[5,"x",25]})", R"({"Levels":[5,25],"Bonus":"no"})"}) {
+        staticData.settings.RemoteConfigValues.DefaultStringValues[0].Value = text;
+        stopgo::test::LogCapture errors;
+        EXPECT_EQ(provider.GetJson("Bonus_Levels", callerDefault), callerDefault) << text;
+        EXPECT_TRUE(errors.HasError({"remote value Bonus_Levels: "})) << "the place is named: " << text;
+        EXPECT_TRUE(errors.HasError({"Error parsing JSON (Bonus_Levels): a value has the wrong type"}))
+            << text;
+    }
 }
 
 TEST_F(RemoteConfigProviderTest, TheAbGroupIsComparedWithTheStoredPairAndReported) {

@@ -3,9 +3,14 @@
 #include "frame/platformservices/IPlatformCloudSaveService.h"
 #include "frame/saveload/PlayerDataText.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+#include "platform/sdk/dev/AtomicFile.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,7 +110,7 @@ TEST_F(CloudSaveLoadServiceTest, PlatformFailureAndEmptyCloudAreTold) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(CloudSaveLoadServiceTest, UnreadableBytesCountAsAFailedLoad) {
+TEST_F(CloudSaveLoadServiceTest, UnreadableBytesAreKeptAsideAndTheCloudCountsAsEmpty) {
     const std::vector<Bytes> unreadable = {
         BytesOf("{\"Coins\":3"),
         BytesOf("[]"),
@@ -113,16 +118,38 @@ TEST_F(CloudSaveLoadServiceTest, UnreadableBytesCountAsAFailedLoad) {
         Bytes{0xff, 0xfe, 0x00, 0x7b},
         BytesOf("{\"CurrentCharacterId\":\"\xc3\x28\"}"), // invalid UTF-8 inside a string
     };
+    stopgo::test::TemporaryFolder data;
+    stopgo::platform::Prefs::Open(data.Path());
+    std::size_t kept = 0;
     for (const Bytes& bytes : unreadable) {
         SCOPED_TRACE(std::string(bytes.begin(), bytes.end()));
         errors.clear();
         platform.stored = bytes;
         const auto loaded = Load();
         ASSERT_TRUE(loaded.has_value()); // still answered
-        EXPECT_FALSE(loaded->success);
+        EXPECT_TRUE(loaded->success);
         EXPECT_FALSE(loaded->record.has_value());
-        EXPECT_EQ(errors.size(), 1u);
+        ++kept;
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+            if (entry.path().filename().string().rfind(CloudSaveLoadService::kUnreadablePrefix, 0) == 0) {
+                files.push_back(*stopgo::platform::AtomicFile::Read(entry.path()));
+            }
+        }
+        EXPECT_EQ(files.size(), kept) << "one file each, none over another";
+        EXPECT_NE(std::find(files.begin(), files.end(), std::string(bytes.begin(), bytes.end())),
+                  files.end());
     }
+    stopgo::platform::Prefs::Close();
+}
+
+TEST_F(CloudSaveLoadServiceTest, UnreadableBytesThatCannotBeKeptCountAsAFailedLoad) {
+    platform.stored = BytesOf("{\"Coins\":3");
+    const auto loaded = Load(); // no data folder: the preferences live in memory
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_FALSE(loaded->success);
+    EXPECT_FALSE(loaded->record.has_value());
+    EXPECT_EQ(errors.size(), 2u);
 }
 
 TEST_F(CloudSaveLoadServiceTest, ClearDeletesPlayerDataAndPassesTheResultOn) {

@@ -89,6 +89,9 @@ TEST_F(LevelFileTest, AnIdOutsideTheFolderGivesNoRecordAndAnErrorLine) {
         EXPECT_FALSE(LevelFile::LoadLevelData(id, LevelType::Normal)) << id;
         EXPECT_TRUE(log.HasError({"Level " + std::to_string(id) + " is out of range!", "Levels/Normal/"}))
             << id;
+        // The message itself is the first line, word for word; the folder follows below it.
+        EXPECT_EQ(log.errors.back().substr(0, log.errors.back().find('\n')),
+                  "Level " + std::to_string(id) + " is out of range!");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "frame/saveload/SaveLoadRunner.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/Tweens.h"
 
 using namespace stopgo;
 using namespace stopgo::integration::testing;
@@ -77,6 +78,24 @@ TEST_F(SaveLoadRunnerTest, RequestDuringSynchronisationIsUsedUpAndWritesNothing)
     game.Step(3);
     EXPECT_EQ(SavedVersion(), 0);
     EXPECT_EQ(countingCloud.uploads, 0);
+}
+
+TEST_F(SaveLoadRunnerTest, ASaveAskedForByATweensEndIsWrittenInThatFrame) {
+    ASSERT_TRUE(Synchronize());
+    float value = 0.f;
+    bool ended = false;
+    platform::Tween tween =
+        platform::Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.f, 0.1f);
+    tween.OnComplete([&] {
+        ended = true;
+        coordinator.RequestSave();
+    });
+    for (int i = 0; i < 30 && !ended; ++i) {
+        game.Step();
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(coordinator.IsSaveRequested());
+    EXPECT_EQ(SavedVersion(), 1) << "tweens end after the components' late phase; the save waits for them";
 }
 
 TEST_F(SaveLoadRunnerTest, CoinChangesThroughGameValuesAreSavedByTheRunner) {

@@ -1,5 +1,7 @@
 #include "integration/saveload/SaveStack.h"
 
+#include <filesystem>
+
 using namespace stopgo;
 using namespace stopgo::integration::testing;
 
@@ -173,20 +175,79 @@ TEST_F(SynchronizationTest, SignedOutStartInstallsTheLocalCopyAndKeepsItLocal) {
     EXPECT_EQ(countingCloud.uploads, 0);
 }
 
-TEST_F(SynchronizationTest, UnreadableCloudBytesCountAsAFailedLoad) {
+TEST_F(SynchronizationTest, UnreadableCloudBytesAreKeptAsideAndTheCloudIsUsedAgain) {
+    int round = 0;
     for (const std::string bytes : {"{\"Coins\":", "[1]", "\xff\xfe"}) {
         SCOPED_TRACE(bytes);
+        ++round;
         PutCloudBytes(bytes);
-        const PlayerData localRecord = Record(3, 100, 2, "local-player", 10);
+        PlayerData localRecord = Record(3, 100, 2, "local-player", 10 + round);
         PutLocalCopy(localRecord);
         SignIn();
+        const int uploadsBefore = countingCloud.uploads;
         ASSERT_TRUE(Synchronize());
-        EXPECT_EQ(GameValues::Data(), localRecord);
+        EXPECT_TRUE(Logged("the cloud saved record is not a saved record"));
+        EXPECT_TRUE(coordinator.IsCloudLoaded()) << "the cloud counts as holding no save";
+        EXPECT_EQ(GameValues::Data().Coins, 10 + round);
+        EXPECT_EQ(countingCloud.uploads, uploadsBefore + 1) << "the local record goes up at once";
+        EXPECT_EQ(CloudCopy()->Coins, 10 + round);
+
+        // The bytes are on disk beside the data, never deleted.
+        std::vector<std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(game.DataDir())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(frame::CloudSaveLoadService::kUnreadablePrefix, 0) == 0) {
+                kept.push_back(*platform::AtomicFile::Read(entry.path()));
+            }
+        }
+        EXPECT_EQ(kept.size(), static_cast<std::size_t>(round));
+        EXPECT_NE(std::find(kept.begin(), kept.end(), bytes), kept.end());
+
+        // The next synchronisation reads the uploaded copy; the next save uploads again.
+        ASSERT_TRUE(Synchronize());
+        EXPECT_TRUE(coordinator.IsCloudLoaded());
+        GameValues::AddCoins(5);
         coordinator.Save(nullptr);
         ASSERT_TRUE(Settle());
-        EXPECT_EQ(CloudBytes(), bytes); // not overwritten: the next synchronisation decides
-        EXPECT_TRUE(Logged("the cloud saved record is not a saved record"));
+        EXPECT_EQ(CloudCopy()->Coins, 15 + round);
     }
+}
+
+TEST_F(SynchronizationTest, UnreadableCloudBytesThatCannotBeKeptAreNotUploadedOver) {
+    // Nowhere to keep them: the store has no data folder.
+    platform::Prefs::Close();
+    PutCloudBytes("{\"Coins\":");
+    PutLocalCopy(Record(3, 100, 2, "local-player", 10));
+    SignIn();
+    ASSERT_TRUE(Synchronize());
+    EXPECT_FALSE(coordinator.IsCloudLoaded());
+    coordinator.Save(nullptr);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(CloudBytes(), "{\"Coins\":");
+    EXPECT_EQ(countingCloud.uploads, 0);
+}
+
+TEST_F(SynchronizationTest, ASecondSynchroniseWhileTheConflictIsOpenIsRefusedAndHearsTheChoice) {
+    const PlayerData cloudRecord = Record(7, 90, 12, "local-player", 70);
+    const PlayerData localRecord = Record(5, 100, 10, "local-player", 50);
+    PutCloudCopy(cloudRecord);
+    PutLocalCopy(localRecord);
+    SignIn();
+    StartSynchronize();
+    ASSERT_TRUE(game.RunUntil([&] { return overlay.IsShowing(); }, 20));
+    int secondHeard = 0;
+    coordinator.Synchronize([&] { ++secondHeard; });
+    EXPECT_TRUE(Logged("refused"));
+    ASSERT_TRUE(overlay.IsShowing());
+    EXPECT_EQ(overlay.CloudData()->Coins, 70) << "the records the player looks at stay alive";
+    EXPECT_EQ(overlay.LocalData()->Coins, 50);
+    game.Step(3);
+    EXPECT_EQ(countingCloud.loads, 1) << "no second load while the player chooses";
+    // The overlay still holds both records: choosing reads them.
+    ASSERT_TRUE(overlay.Choose(frame::SaveConflictChoice::Cloud));
+    EXPECT_TRUE(synchronized);
+    EXPECT_EQ(secondHeard, 1);
+    EXPECT_EQ(GameValues::Data(), cloudRecord);
 }
 
 TEST_F(SynchronizationTest, CloudLoadThatNeverAnswersTimesOutAsAFailedLoad) {

@@ -129,15 +129,24 @@ TEST_F(UploadChainTest, AnswerArrivingAfterTheTimeOutIsIgnored) {
     EXPECT_FALSE(coordinator.IsCloudSaving());
 }
 
-TEST_F(UploadChainTest, SaveStampsTheAccountTheVersionAndTheTime) {
+TEST_F(UploadChainTest, SaveStampsTheAccountTheVersionAndTheTimeToTheMillisecond) {
     GameValues::Data().Metadata = {"someone-else", 41, 5};
+    platform::Clock::SetOverrideMilliseconds(kNowSeconds * 1000 + 123);
     platform::Clock::AddOffset(90);
     coordinator.Save(nullptr);
     const PlayerData saved = *LocalCopy();
     EXPECT_EQ(saved.Metadata.OwnerId, "local-player");
     EXPECT_EQ(saved.Metadata.SaveVersion, 42);
-    EXPECT_EQ(saved.Metadata.LastSavedTimeMs, (kNowSeconds + 90) * 1000);
+    EXPECT_EQ(saved.Metadata.LastSavedTimeMs, (kNowSeconds + 90) * 1000 + 123);
     EXPECT_EQ(GameValues::Data(), saved); // the record in memory is the one stamped
+
+    // A second save within the same second is later still, and later than a record stamped in
+    // whole seconds by an earlier build.
+    platform::Clock::SetOverrideMilliseconds((kNowSeconds + 90) * 1000 + 480);
+    ASSERT_TRUE(Settle());
+    coordinator.Save(nullptr);
+    EXPECT_EQ(LocalCopy()->Metadata.LastSavedTimeMs, (kNowSeconds + 90) * 1000 + 480);
+    EXPECT_GT(LocalCopy()->Metadata.LastSavedTimeMs, saved.Metadata.LastSavedTimeMs);
 }
 
 TEST_F(UploadChainTest, SaturatedVersionStaysAtItsLimit) {

@@ -50,4 +50,25 @@ TEST_F(ClockTest, AnOffsetBeyondTenYearsIsRefused) {
     EXPECT_EQ(DevClock::OffsetSeconds(DevClock::kMaxOffsetHours + 1.0), 0);
 }
 
+TEST_F(ClockTest, MillisecondsAndSecondsReadTheSameNowPinnedMovedOrRunning) {
+    Clock::SetOverrideMilliseconds(1'700'000'000'123);
+    EXPECT_EQ(Clock::UtcNowMilliseconds(), 1'700'000'000'123);
+    EXPECT_EQ(Clock::UtcNowSeconds(), 1'700'000'000);
+    Clock::AddOffset(2);
+    EXPECT_EQ(Clock::UtcNowMilliseconds(), 1'700'000'002'123);
+    EXPECT_EQ(Clock::UtcNowSeconds(), 1'700'000'002);
+
+    Clock::SetOverride(1'600'000'000);
+    EXPECT_EQ(Clock::UtcNowMilliseconds(), 1'600'000'000'000);
+    Clock::SetOverrideMilliseconds(-1); // just before 1970 is still the second before
+    EXPECT_EQ(Clock::UtcNowSeconds(), -1);
+    EXPECT_EQ(Clock::UtcNowMilliseconds(), -1);
+
+    Clock::SetOverride(std::nullopt);
+    const std::int64_t ms = Clock::UtcNowMilliseconds();
+    const std::int64_t s = Clock::UtcNowSeconds();
+    EXPECT_GE(s, ms / 1000);
+    EXPECT_LE(s, ms / 1000 + 1);
+}
+
 } // namespace

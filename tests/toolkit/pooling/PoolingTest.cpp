@@ -136,6 +136,19 @@ TEST_F(PoolingTest, SustainPoolTopsUpAndTrimsToTheCountAsked) {
     EXPECT_EQ(generic->FindPool("Coin")->AvailableElementsCount(), 1u);
 }
 
+TEST_F(PoolingTest, SustainPoolOfNoneOrLessMakesAnEmptyPoolOrEmptiesOneAndNeverCrashes) {
+    PoolingExt::SustainPool("Gem", 0, glm::vec3(0.f)); // no pool of Gem yet
+    ASSERT_NE(generic->FindPool("Gem"), nullptr);
+    EXPECT_EQ(generic->FindPool("Gem")->AvailableElementsCount(), 0u);
+
+    PoolingExt::SustainPool("Coin", -2, glm::vec3(0.f)); // no pool yet, a count below zero
+    ASSERT_NE(generic->FindPool("Coin"), nullptr);
+    EXPECT_EQ(generic->FindPool("Coin")->AvailableElementsCount(), 0u);
+    PoolingExt::SustainPool("Coin", 3, glm::vec3(0.f));
+    PoolingExt::SustainPool("Coin", -1, glm::vec3(0.f)); // an existing pool is emptied
+    EXPECT_EQ(generic->FindPool("Coin")->AvailableElementsCount(), 0u);
+}
+
 TEST_F(PoolingTest, EachTemplateHasItsOwnPoolAndElementsReturnToTheirs) {
     TestElement* coin = Take("Coin");
     TestElement* gem = Take("Gem");

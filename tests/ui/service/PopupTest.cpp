@@ -90,6 +90,7 @@ TEST_F(PopupTest, FadesRunOnScaledTimeAndTheCloseActionWaitsForTheFadeOut) {
 
     popup.Hide();
     EXPECT_FALSE(group->Interactable()) << "a closing popup takes no more taps";
+    EXPECT_FALSE(group->BlocksRaycasts()) << "nor hides what lies under it from touches";
     ui.StepSeconds(0.5f);
     EXPECT_EQ(closed, 0);
     EXPECT_TRUE(popup.GetGameObject().ActiveSelf());
@@ -109,6 +110,10 @@ TEST_F(PopupTest, APopupShownAgainWhileItFadesOutStaysOpen) {
     popup.Hide();
     ui.StepSeconds(0.5f);
     Open(EPopupType::SkinRewardPopup);
+    auto* group = popup.GetGameObject().GetComponent<platform::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->BlocksRaycasts());
+    EXPECT_TRUE(group->Interactable());
     ui.StepSeconds(1.f);
     EXPECT_TRUE(popup.GetGameObject().ActiveSelf());
     EXPECT_EQ(closed, 0);
@@ -127,9 +132,9 @@ TEST_F(PopupTest, TheNewestPopupDrawsAboveTheOthers) {
     EXPECT_GT(settings.GetTransform().SiblingIndex(), rateUs.GetTransform().SiblingIndex());
 }
 
-TEST_F(PopupTest, APopupWithoutATemplateIsReportedAndStillAnnounced) {
+TEST_F(PopupTest, APopupWithoutATemplateIsReportedAndChangesNothing) {
     EXPECT_EQ(ui.Ui().ShowPopupAndGet(EPopupType::RainbowPathRewardPopUp, [] { FAIL() << "never closes"; }),
               nullptr);
-    EXPECT_EQ(showed, std::vector<EPopupType>{EPopupType::RainbowPathRewardPopUp});
+    EXPECT_TRUE(showed.empty());
     EXPECT_FALSE(ui.Errors().empty());
 }

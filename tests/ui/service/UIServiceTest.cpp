@@ -74,8 +74,12 @@ TEST_F(UIServiceTest, TheFirstScreenRaisesOnlyShowedAndEveryLaterOneClosedThenSh
 }
 
 TEST_F(UIServiceTest, ShowingTheCurrentScreenAgainHidesAndShowsTheSameObjectWithBothEvents) {
+    std::vector<EScreenType> changes;
+    auto runnerHook = ui::UIService::ScreenShown().Add([&](EScreenType type) { changes.push_back(type); });
     TestScreen* first = Show(EScreenType::LobbyScreen);
     TestScreen* again = Show(EScreenType::LobbyScreen);
+    EXPECT_EQ(changes, std::vector<EScreenType>{EScreenType::LobbyScreen})
+        << "the runner's status line comes once per change of screen";
 
     EXPECT_EQ(first, again) << "each screen is made once";
     EXPECT_EQ(again->hides, 1);
@@ -121,21 +125,24 @@ TEST_F(UIServiceTest, TheTabBarAndCurrencyPanelGoWithTheScreensThatWantThem) {
     EXPECT_EQ(platform::SceneManager::FindObjectsOfType<ui::CurrencyPanel>(true).size(), 1u);
 }
 
-TEST_F(UIServiceTest, AScreenWithoutATemplateStillChangesTheTypeAndRaisesItsEventsAndIsReportedOnce) {
-    Show(EScreenType::LobbyScreen);
+TEST_F(UIServiceTest, AScreenWithoutATemplateIsLoggedAndTheCurrentScreenStaysWithItsBars) {
+    TestScreen* lobby = Show(EScreenType::LobbyScreen);
+    ASSERT_NE(lobby, nullptr);
+    events.clear();
     EXPECT_EQ(Ui().ShowScreenAndGet(EScreenType::RainbowWheelScreen), nullptr);
     Ui().ShowScreen(EScreenType::RainbowWheelScreen);
 
-    EXPECT_EQ(Ui().CurrentScreenType(), EScreenType::RainbowWheelScreen);
-    EXPECT_EQ(Ui().CurrentScreen(), nullptr);
-    EXPECT_FALSE(TabBarShown());
-    EXPECT_EQ(events.back(), "showed RainbowWheelScreen");
-    EXPECT_EQ(events[events.size() - 2], "closed RainbowWheelScreen");
+    EXPECT_EQ(Ui().CurrentScreenType(), EScreenType::LobbyScreen);
+    EXPECT_EQ(Ui().CurrentScreen(), lobby);
+    EXPECT_TRUE(lobby->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(TabBarShown());
+    EXPECT_TRUE(CurrencyPanelShown());
+    EXPECT_TRUE(events.empty());
     int reports = 0;
     for (const auto& line : ui.Errors()) {
         reports += line.find("RainbowWheelScreen") != std::string::npos ? 1 : 0;
     }
-    EXPECT_EQ(reports, 1);
+    EXPECT_GE(reports, 2) << "each refused change is logged";
 }
 
 TEST_F(UIServiceTest, AChangeMadeInsideOnScreenClosedRunsWholeBeforeTheOuterShowedEvent) {

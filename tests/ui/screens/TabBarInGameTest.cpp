@@ -1,0 +1,33 @@
+#include "frame/services/IUIService.h"
+#include "gameplay/flow/GameStateMachine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiPath.h"
+#include "ui/screens/ScreensGame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace stopgo;
+using stopgo::test::ScreensGame;
+using types::EScreenType;
+
+// The tab bar of the real game, over the screens that exist so far: a tab whose screen is not made
+// yet keeps the player on the lobby with the bar to tap on.
+TEST(TabBarInGame, ATabWhoseScreenDoesNotExistYetLeavesTheLobbyAndItsBarInPlace) {
+    ScreensGame game;
+    ASSERT_TRUE(game.RunToLobby());
+    ASSERT_TRUE(game.Tap("TabBar/SkinShopTab"));
+    game.Step(5);
+    EXPECT_EQ(game.CurrentScreen(), EScreenType::LobbyScreen);
+    EXPECT_NE(platform::UiPath::Find("LobbyScreen"), nullptr);
+    EXPECT_TRUE(game.HasError("SkinShopScreen"));
+    // The bar is still there and still works: to a screen that exists, and home again.
+    ASSERT_TRUE(game.Tap("TabBar/SpecialLevelsTab"));
+    EXPECT_EQ(game.CurrentScreen(), EScreenType::SpecialLevelsScreen);
+    ASSERT_TRUE(game.Tap("TabBar/LobbyTab"));
+    EXPECT_EQ(game.CurrentScreen(), EScreenType::LobbyScreen);
+    ASSERT_TRUE(game.Tap("LobbyScreen/PlayButton"));
+    EXPECT_EQ(game.CurrentScreen(), EScreenType::InGameScreen);
+}
