@@ -6,6 +6,7 @@
 #include "features/characters/CharactersInstaller.h"
 #include "features/dailyrewards/DailyRewardsInstaller.h"
 #include "features/prompts/PromptsInstaller.h"
+#include "features/rateus/RateUsInstaller.h"
 #include "features/speciallevels/SpecialLevelsInstaller.h"
 #include "gameplay/composition/GameplayInstaller.h"
 #include "gameplay/player/PlayerSceneInstaller.h"
@@ -40,6 +41,7 @@ frame::GameComposition::LayerHooks GameLayers() {
         features::SpecialLevelsInstaller::RegisterGameSceneServices(game);
         features::PromptsInstaller::RegisterGameSceneServices(game);
         features::DailyRewardsInstaller::RegisterGameSceneServices(game);
+        features::RateUsInstaller::RegisterGameSceneServices(game);
         gameplay::GameplayInstaller::RegisterGameSceneServices(game);
     };
     hooks.buildGameScene = [](platform::Scene& scene) {

@@ -19,6 +19,8 @@
 #include "types/LevelFinishData.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cstdio>
 
 namespace stopgo::app {
@@ -221,6 +223,10 @@ void Autoplayer::BeforeStep() {
         return;
     }
     const GameStateType state = gameplay::GameStateMachine::CurrentState();
+    if (_phase != Phase::Running && AnswerPopups()) {
+        Hold(false);
+        return;
+    }
     if (_phase == Phase::Leaving) {
         Hold(false);
         if (state != GameStateType::Start) {
@@ -289,16 +295,25 @@ bool Autoplayer::TapSpecial(std::string_view path) {
     return true;
 }
 
-bool Autoplayer::PlaySpecialLevels() {
-    using frame::Data::GameValues;
+bool Autoplayer::AnswerPopups() {
+    // Each popup the game may open between levels, and the button that puts it away.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kAnswers{{
+        {"BonusLevelPopup", "BonusLevelPopup/LaterButton"},
+        {"ChallengeLevelPopup", "ChallengeLevelPopup/LaterButton"},
+        {"RateUsPopup", "RateUsPopup/CloseButton"},
+    }};
     _sinceSpecialTap += platform::Time::UnscaledDeltaTime();
-    for (const std::string_view popup : {"BonusLevelPopup", "ChallengeLevelPopup"}) {
+    for (const auto& [popup, button] : kAnswers) {
         if (platform::UiPath::Find(popup)) {
-            const std::string later = std::string(popup) + "/LaterButton";
-            TapSpecial(later);
+            TapSpecial(button);
             return true; // open, or fading out
         }
     }
+    return false;
+}
+
+bool Autoplayer::PlaySpecialLevels() {
+    using frame::Data::GameValues;
     const bool bonusWaiting = GameValues::CurrentBonusLevel() < GameValues::UnlockedBonusLevelsCount() &&
                               GameValues::CurrentLevel() >= _noBonusBefore;
     if (!bonusWaiting) {

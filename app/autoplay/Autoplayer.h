@@ -101,8 +101,11 @@ private:
     bool Touches(float from, float to, float ahead) const;
     void Hold(bool held);
     void Report(bool complete);
-    // At the lobby: puts a special level's announcement off with Later and plays an unlocked bonus
-    // level from the special levels screen, as a player would. True while it is busy there.
+    // Puts away a popup the game opened between levels (a special level's announcement with Later,
+    // rate-us with its close button). True while one is open.
+    bool AnswerPopups();
+    // At the lobby: plays an unlocked bonus level from the special levels screen, as a player would.
+    // True while it is busy there.
     bool PlaySpecialLevels();
     bool TapSpecial(std::string_view path);
     void MarkProgress();

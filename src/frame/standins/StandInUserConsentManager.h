@@ -14,6 +14,13 @@ public:
         }
     }
     bool GdprConsent() const override { return false; }
+    bool NeedShowCmpButton() const override { return false; }
+    void ShowCmpFromSettings(std::function<void(bool)> onDone) override {
+        if (onDone) {
+            onDone(false);
+        }
+    }
+    void ShowGdprWindow(bool) override {}
     bool IsGpp() const { return _isGpp; }
 
 private:

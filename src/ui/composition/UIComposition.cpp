@@ -16,6 +16,7 @@
 #include "ui/overlays/WaitingScreenFactory.h"
 #include "ui/overlays/WaitingScreenService.h"
 #include "ui/popups/OfferPopups.h"
+#include "ui/popups/rateus/RateUsPopups.h"
 #include "ui/roots/UIRootView.h"
 #include "ui/service/UIService.h"
 
@@ -88,6 +89,8 @@ void UIComposition::ConfigureGameScope(Scope& game) {
         .As<CurrencyFlightAnimator>();
     game.Register<OfferPopups>([](Scope& s) { return std::make_unique<OfferPopups>(s.Resolve<UIService>()); })
         .As<features::IOfferPopups>();
+    game.Register<RateUsPopups>([](Scope& s) { return std::make_unique<RateUsPopups>(s.Resolve<UIService>()); })
+        .As<features::IRateUsPopup>();
 }
 
 } // namespace stopgo::ui

@@ -6,7 +6,7 @@
 #include "ui/overlays/LoadingOverlayTemplate.h"
 #include "ui/overlays/SaveConflictOverlayTemplate.h"
 #include "ui/overlays/WaitingScreenTemplate.h"
-#include "ui/popups/speciallevels/SpecialLevelPopupTemplates.h"
+#include "ui/popups/PopupTemplates.h"
 #include "ui/screens/ScreenTemplates.h"
 #include "ui/tabbar/TabBarTemplate.h"
 
@@ -21,7 +21,7 @@ void UITemplates::RegisterAll() {
     Templates::Register(kCurrencyPanel, CurrencyPanelTemplate::Build);
     Templates::Register(kFlyingCoin, FlyingCoinTemplate::Build);
     ScreenTemplates::RegisterAll();
-    SpecialLevelPopupTemplates::RegisterAll();
+    PopupTemplates::RegisterAll();
 }
 
 std::string UITemplates::ScreenId(types::EScreenType type) {

@@ -188,6 +188,40 @@ float ArrowDown(glm::vec2 p) {
     return ArrowUp({p.x, kDesign - p.y});
 }
 
+float Star(glm::vec2 p) {
+    std::array<glm::vec2, 10> star{};
+    for (std::size_t i = 0; i < star.size(); ++i) {
+        const float angle = 3.14159265f * (static_cast<float>(i) / 5.f) - 3.14159265f * 0.5f;
+        const float radius = i % 2 == 0 ? 44.f : 19.f;
+        star[i] = {48.f + radius * std::cos(angle), 51.f + radius * std::sin(angle)};
+    }
+    return Polygon(p, star) - 2.f;
+}
+
+float Close(glm::vec2 p) {
+    return Union(Segment(p, {22.f, 22.f}, {74.f, 74.f}, 16.f), Segment(p, {74.f, 22.f}, {22.f, 74.f}, 16.f));
+}
+
+float Speaker(glm::vec2 p) {
+    const std::array<glm::vec2, 6> cone{
+        {{10.f, 34.f}, {30.f, 34.f}, {54.f, 12.f}, {54.f, 84.f}, {30.f, 62.f}, {10.f, 62.f}}};
+    float d = Polygon(p, cone) - 2.f;
+    for (float r : {16.f, 32.f}) {
+        const glm::vec2 q = p - glm::vec2(56.f, 48.f);
+        // Only the right-hand wedge of each wave.
+        d = Union(d, std::max(std::abs(glm::length(q) - r) - 4.f, std::abs(q.y) - q.x * 1.1f));
+    }
+    return d;
+}
+
+float Shield(glm::vec2 p) {
+    const std::array<glm::vec2, 6> shield{
+        {{48.f, 6.f}, {84.f, 20.f}, {80.f, 56.f}, {48.f, 90.f}, {16.f, 56.f}, {12.f, 20.f}}};
+    const float check =
+        Union(Segment(p, {32.f, 48.f}, {44.f, 60.f}, 9.f), Segment(p, {44.f, 60.f}, {66.f, 36.f}, 9.f));
+    return Cut(Polygon(p, shield) - 2.f, check);
+}
+
 } // namespace
 
 void UiIcons::EnsureAdded() {
@@ -198,6 +232,10 @@ void UiIcons::EnsureAdded() {
     Add("Icon/Lock", Lock);
     Add("Icon/Cloud", Cloud);
     Add("Icon/Phone", Phone);
+    Add("Icon/Star", Star);
+    Add("Icon/Close", Close);
+    Add("Icon/Speaker", Speaker);
+    Add("Icon/Shield", Shield);
     Add("Icon/NoWifi", NoWifi);
     Add("Icon/ArrowUp", ArrowUp);
     Add("Icon/ArrowDown", ArrowDown);

@@ -4,7 +4,8 @@ namespace stopgo::ui {
 
 // The game's own white icons, drawn once into the sprite atlas (tinted by the images that use them):
 // "Icon/Home", "Icon/Shirt", "Icon/Trophy", "Icon/Missions", "Icon/Lock", "Icon/Cloud", "Icon/Phone",
-// "Icon/NoWifi", "Icon/ArrowUp", "Icon/ArrowDown". Templates call EnsureAdded before using them; it
+// "Icon/NoWifi", "Icon/ArrowUp", "Icon/ArrowDown", "Icon/Star", "Icon/Close", "Icon/Speaker",
+// "Icon/Shield". Templates call EnsureAdded before using them; it
 // adds them again after the atlas was reset.
 class UiIcons {
 public:

@@ -1,13 +1,11 @@
 #include "ui/popups/speciallevels/SpecialLevelPopupTemplates.h"
 
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Templates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/composition/UITemplates.h"
 #include "ui/popups/speciallevels/BonusLevelPopup.h"
 #include "ui/popups/speciallevels/ChallengeLevelPopup.h"
 #include "ui/screens/common/PulseOnEnable.h"
@@ -84,11 +82,6 @@ template <class Popup> void Finish(GameObject& root, const PopupParts& parts) {
 }
 
 } // namespace
-
-void SpecialLevelPopupTemplates::RegisterAll() {
-    Templates::Register(UITemplates::PopupId(types::EPopupType::BonusLevelPopup), BuildBonusLevelPopup);
-    Templates::Register(UITemplates::PopupId(types::EPopupType::ChallengeLevelPopup), BuildChallengeLevelPopup);
-}
 
 void SpecialLevelPopupTemplates::BuildBonusLevelPopup(GameObject& root) {
     const PopupParts parts = Build(root, {"NEW BONUS LEVEL!", "A bonus level is unlocked.\nPlay it now?",

@@ -12,7 +12,6 @@ class SpecialLevelPopupTemplates {
 public:
     static constexpr float kFadeSeconds = 0.3f;
 
-    static void RegisterAll();
     static void BuildBonusLevelPopup(platform::GameObject& root);
     static void BuildChallengeLevelPopup(platform::GameObject& root);
 };
