@@ -50,6 +50,7 @@ void RateUsPopupTemplate::Build(GameObject& root) {
         auto& holder = UiKit::Box(row.GetTransform(), "Star" + std::to_string(i + 1), {x, 0.f}, glm::vec2(kStarSize));
         auto& empty = UiKit::Icon(holder.GetTransform(), "Empty", "Icon/Star", {0.f, 0.f}, glm::vec2(kStarSize),
                                   UiPalette::kCardShade);
+        empty.SetRaycastTarget(true); // the star itself takes the tap
         auto& button = holder.GetGameObject().AddComponent<Button>();
         button.SetTargetGraphic(&empty);
         button.SetTransition(Selectable::Transition::Scale);
