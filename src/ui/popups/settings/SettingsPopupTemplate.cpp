@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/popups/settings/PlatformAuthButton.h"
 #include "ui/popups/settings/SettingsPopup.h"
 #include "ui/screens/common/ScreenIcons.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr float kRowWidth = 760.f;
 
 SwitchToggleView& SoundRow(Transform& card) {
-    auto& row = UiKit::Box(card, "SoundRow", {0.f, 250.f}, {kRowWidth, 130.f});
+    auto& row = UiKit::Box(card, "SoundRow", {0.f, 0.f}, {kRowWidth, 130.f});
     UiKit::Icon(row.GetTransform(), "Icon", "Icon/Speaker", {-320.f, 0.f}, glm::vec2(96.f), UiPalette::kInk)
         .SetRaycastTarget(false);
     auto& caption = UiKit::Box(row.GetTransform(), "Caption", {-60.f, 0.f}, {420.f, 100.f});
@@ -55,7 +56,7 @@ Button& RowButton(Transform& card, const char* name, const char* label, const ch
 
 // The signed-in line and the sign-in button share one place; only one of them shows.
 PlatformAuthButton& AuthPanel(Transform& card, GameObject*& panelObject) {
-    auto& panel = UiKit::Box(card, "PlatformAuthPanel", {0.f, -330.f}, {kRowWidth, 150.f});
+    auto& panel = UiKit::Box(card, "PlatformAuthPanel", {0.f, 0.f}, {kRowWidth, 150.f});
     panelObject = &panel.GetGameObject();
     UiKit::Panel(panel, UiPalette::kCardInset, 36.f).SetRaycastTarget(false);
 
@@ -97,21 +98,30 @@ void SettingsPopupTemplate::Build(GameObject& root) {
     Image& shade = ScreenKit::Dim(t, UiPalette::kDim);
     parts.backgroundPanel = &shade.GetGameObject().AddComponent<BackgroundClickPanel>();
 
-    auto& card = UiKit::Box(t, "Card", {0.f, 0.f}, {900.f, 1060.f});
+    auto& card = UiKit::Box(t, "Card", {0.f, 0.f}, {900.f, 1000.f});
     UiKit::Card(card, UiPalette::kCard, UiPalette::kCardShade, UiPalette::kCardRadius);
-    ScreenKit::Ribbon(card.GetTransform(), "Title", "SETTINGS", {0.f, 530.f}, {700.f, 160.f}, UiPalette::kBlue,
+    ScreenKit::Ribbon(card.GetTransform(), "Title", "SETTINGS", {0.f, 500.f}, {700.f, 160.f}, UiPalette::kBlue,
                       UiPalette::kBlueLip);
-    parts.closeButton = &ScreenKit::IconButton(card.GetTransform(), "CloseButton", "Icon/Close", {390.f, 450.f},
+    parts.closeButton = &ScreenKit::IconButton(card.GetTransform(), "CloseButton", "Icon/Close", {390.f, 420.f},
                                                110.f, UiPalette::kOrange, UiPalette::kOrangeLip);
 
-    Transform& c = card.GetTransform();
+    // The rows stack from the top, so a row that is hidden (privacy options) leaves no gap.
+    auto& rows = UiKit::Box(card.GetTransform(), "Rows", {0.f, -10.f}, {kRowWidth, 820.f});
+    auto& layout = rows.GetGameObject().AddComponent<VerticalLayoutGroup>();
+    layout.SetChildAlignment(TextAnchor::UpperCenter);
+    layout.SetSpacing(36.f);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    Transform& c = rows.GetTransform();
     parts.soundToggle = &SoundRow(c);
     parts.consentButton =
-        &RowButton(c, "ConsentButton", "PRIVACY OPTIONS", "Icon/Shield", 90.f, UiPalette::kBlue, UiPalette::kBlueLip);
+        &RowButton(c, "ConsentButton", "PRIVACY OPTIONS", "Icon/Shield", 0.f, UiPalette::kBlue, UiPalette::kBlueLip);
     parts.privacyButton =
-        &RowButton(c, "PrivacyButton", "PRIVACY", "Icon/Shield", -50.f, UiPalette::kBlue, UiPalette::kBlueLip);
+        &RowButton(c, "PrivacyButton", "PRIVACY", "Icon/Shield", 0.f, UiPalette::kBlue, UiPalette::kBlueLip);
     parts.rateUsButton =
-        &RowButton(c, "RateUsButton", "RATE US", "Icon/Star", -190.f, UiPalette::kOrange, UiPalette::kOrangeLip);
+        &RowButton(c, "RateUsButton", "RATE US", "Icon/Star", 0.f, UiPalette::kOrange, UiPalette::kOrangeLip);
     GameObject* panelObject = nullptr;
     AuthPanel(c, panelObject);
     parts.platformAuthPanel = panelObject;
