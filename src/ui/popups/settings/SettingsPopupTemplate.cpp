@@ -98,17 +98,18 @@ void SettingsPopupTemplate::Build(GameObject& root) {
     Image& shade = ScreenKit::Dim(t, UiPalette::kDim);
     parts.backgroundPanel = &shade.GetGameObject().AddComponent<BackgroundClickPanel>();
 
-    auto& card = UiKit::Box(t, "Card", {0.f, 0.f}, {900.f, 1000.f});
+    auto& card = UiKit::Box(t, "Card", {0.f, 0.f}, {900.f, 940.f});
     UiKit::Card(card, UiPalette::kCard, UiPalette::kCardShade, UiPalette::kCardRadius);
-    ScreenKit::Ribbon(card.GetTransform(), "Title", "SETTINGS", {0.f, 500.f}, {700.f, 160.f}, UiPalette::kBlue,
+    ScreenKit::Ribbon(card.GetTransform(), "Title", "SETTINGS", {0.f, 470.f}, {700.f, 160.f}, UiPalette::kBlue,
                       UiPalette::kBlueLip);
-    parts.closeButton = &ScreenKit::IconButton(card.GetTransform(), "CloseButton", "Icon/Close", {390.f, 420.f},
+    parts.closeButton = &ScreenKit::IconButton(card.GetTransform(), "CloseButton", "Icon/Close", {390.f, 390.f},
                                                110.f, UiPalette::kOrange, UiPalette::kOrangeLip);
 
     // The rows stack from the top, so a row that is hidden (privacy options) leaves no gap.
-    auto& rows = UiKit::Box(card.GetTransform(), "Rows", {0.f, -10.f}, {kRowWidth, 820.f});
+    auto& rows = UiKit::Fill(card.GetTransform(), "Rows");
     auto& layout = rows.GetGameObject().AddComponent<VerticalLayoutGroup>();
     layout.SetChildAlignment(TextAnchor::UpperCenter);
+    layout.SetPadding(RectOffset{0.f, 0.f, 110.f, 40.f});
     layout.SetSpacing(36.f);
     layout.SetChildControlWidth(false);
     layout.SetChildControlHeight(false);
