@@ -4,6 +4,8 @@
 #include "frame/state/GameValues.h"
 #include "platform/device/Device.h"
 #include "platform/di/Scope.h"
+#include "platform/sdk/dev/DevSettings.h"
+#include "frame/connectivity/LateAuthRestartService.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -134,4 +136,36 @@ TEST_F(SettingsAndRateUsTest, FourStarsReportFourWithoutTheStore) {
     EXPECT_EQ(ratings, (std::vector<std::pair<std::string, int>>{{"by_user", 4}}));
     EXPECT_EQ(platform::Device::LastOpenedUrl(), before);
     EXPECT_FALSE(GameValues::RateUsPerformed());
+}
+
+namespace {
+
+// Signed out from the start: the games platform refuses the silent sign-in.
+struct SignedOut {
+    SignedOut() { platform::DevSettings::SetOverride("games", "signedIn", false); }
+    ~SignedOut() { platform::DevSettings::ClearOverrides(); }
+};
+
+class SignedOutSettingsTest : public testing::Test {
+protected:
+    SignedOut signedOut;
+    ScreensGame game;
+};
+
+} // namespace
+
+TEST_F(SignedOutSettingsTest, SignInFromTheSettingsRestartsTheGameSignedIn) {
+    ASSERT_TRUE(game.RunToLobby());
+    auto& auth = game.Scope().Resolve<frame::IPlatformAuthService>();
+    ASSERT_FALSE(auth.IsAuthenticated());
+    ASSERT_TRUE(game.Tap("LobbyScreen/SettingsButton"));
+    game.StepSeconds(0.5f);
+    ASSERT_NE(platform::UiPath::Find("SettingsPopup/PlatformAuthPanel/SignedOut"), nullptr);
+    EXPECT_EQ(platform::UiPath::Find("SettingsPopup/PlatformAuthPanel/SignedIn"), nullptr);
+
+    platform::DevSettings::ClearOverrides(); // the player signs in when asked
+    ASSERT_TRUE(game.Tap("SettingsPopup/PlatformAuthPanel/SignInButton"));
+    EXPECT_TRUE(game.Scope().Resolve<frame::LateAuthRestartService>().IsRestarting());
+    ASSERT_TRUE(game.RunToLobby(1800));
+    EXPECT_TRUE(game.Scope().Resolve<frame::IPlatformAuthService>().IsAuthenticated());
 }
