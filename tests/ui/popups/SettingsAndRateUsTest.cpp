@@ -165,7 +165,9 @@ TEST_F(SignedOutSettingsTest, SignInFromTheSettingsRestartsTheGameSignedIn) {
 
     platform::DevSettings::ClearOverrides(); // the player signs in when asked
     ASSERT_TRUE(game.Tap("SettingsPopup/PlatformAuthPanel/SignInButton"));
-    EXPECT_TRUE(game.Scope().Resolve<frame::LateAuthRestartService>().IsRestarting());
+    auto& restart = game.Scope().Resolve<frame::LateAuthRestartService>();
+    EXPECT_TRUE(restart.IsRestarting());
+    ASSERT_TRUE(game.Game().RunUntil([&] { return !restart.IsRestarting(); }, 1800));
     ASSERT_TRUE(game.RunToLobby(1800));
     EXPECT_TRUE(game.Scope().Resolve<frame::IPlatformAuthService>().IsAuthenticated());
 }
