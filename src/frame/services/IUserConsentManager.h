@@ -14,12 +14,12 @@ public:
     virtual bool GdprConsent() const = 0;
 
     // The settings' privacy entries. Whether the consent form has privacy options to offer.
-    virtual bool NeedShowCmpButton() const = 0;
+    virtual bool NeedShowCmpButton() = 0;
     // Reopens the consent form's privacy options; onDone runs once when it has closed, with false when
     // it could not be shown.
-    virtual void ShowCmpFromSettings(std::function<void(bool shown)> onDone) = 0;
+    virtual void OpenPrivacyOptions(std::function<void(bool shown)> onDone) = 0;
     // Reopens the GDPR window over the game.
-    virtual void ShowGdprWindow(bool fromSettings) = 0;
+    virtual void OpenGdprWindowFromSettings() = 0;
 };
 
 } // namespace stopgo::frame

@@ -14,13 +14,13 @@ public:
         }
     }
     bool GdprConsent() const override { return false; }
-    bool NeedShowCmpButton() const override { return false; }
-    void ShowCmpFromSettings(std::function<void(bool)> onDone) override {
+    bool NeedShowCmpButton() override { return false; }
+    void OpenPrivacyOptions(std::function<void(bool)> onDone) override {
         if (onDone) {
             onDone(false);
         }
     }
-    void ShowGdprWindow(bool) override {}
+    void OpenGdprWindowFromSettings() override {}
     bool IsGpp() const { return _isGpp; }
 
 private:

@@ -132,9 +132,9 @@ public:
         answer.Give(std::move(onFlowFinished));
     }
     bool GdprConsent() const override { return gdprConsent; }
-    bool NeedShowCmpButton() const override { return false; }
-    void ShowCmpFromSettings(std::function<void(bool)> onDone) override { onDone(false); }
-    void ShowGdprWindow(bool) override {}
+    bool NeedShowCmpButton() override { return false; }
+    void OpenPrivacyOptions(std::function<void(bool)> onDone) override { onDone(false); }
+    void OpenGdprWindowFromSettings() override {}
     Answer answer;
     bool gdprConsent = false;
 

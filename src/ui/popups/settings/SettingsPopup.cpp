@@ -89,7 +89,7 @@ void SettingsPopup::OnConsentButtonClick() {
     }
     _cmpShowInProcess = true;
     try {
-        _consentManager->ShowCmpFromSettings([this, alive = std::weak_ptr<bool>(_alive)](bool) {
+        _consentManager->OpenPrivacyOptions([this, alive = std::weak_ptr<bool>(_alive)](bool) {
             if (!alive.expired()) {
                 _cmpShowInProcess = false;
             }
@@ -103,7 +103,7 @@ void SettingsPopup::OnConsentButtonClick() {
 
 void SettingsPopup::OnPrivacyButtonClick() {
     if (_consentManager != nullptr) {
-        _consentManager->ShowGdprWindow(true);
+        _consentManager->OpenGdprWindowFromSettings();
     }
 }
 
