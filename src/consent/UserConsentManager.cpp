@@ -230,6 +230,26 @@ void UserConsentManager::StartCmpFromSettings() {
     _routines.Start(ShowCmpFromSettings());
 }
 
+void UserConsentManager::OpenPrivacyOptions(std::function<void(bool shown)> onDone) {
+    _routines.Start(PrivacyOptionsThen(std::move(onDone)));
+}
+
+platform::Routine UserConsentManager::PrivacyOptionsThen(std::function<void(bool shown)> onDone) {
+    bool shown = false;
+    try {
+        // Made first, awaited next: GCC 12 mishandles temporaries inside a co_await expression.
+        auto form = ShowCmpFromSettings();
+        co_await form;
+        shown = true;
+    } catch (const std::exception& error) {
+        ConsentLog::Log(std::string("Privacy options failed: ") + error.what());
+    }
+    // On every path, so the settings' button never stays locked.
+    if (onDone) {
+        onDone(shown);
+    }
+}
+
 platform::Routine UserConsentManager::TryShowCmpIfNeverShown() {
     if (!_userConsentSettings) {
         co_return;

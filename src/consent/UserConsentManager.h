@@ -55,15 +55,17 @@ public:
     // (*accepted false, nothing stored). languageCode, when given, switches the texts first.
     platform::Routine ShowGdprWindow(bool fromSettings, std::string languageCode, bool* accepted = nullptr);
     // Starts ShowGdprWindow for reading from the settings.
-    void OpenGdprWindowFromSettings();
+    void OpenGdprWindowFromSettings() override;
     bool CloseGdprWindow();
     GDPRWindowController* ActiveGdprWindow() const;
 
-    bool NeedShowCmpButton();
+    bool NeedShowCmpButton() override;
     bool CmpIsReadyButNotShown();
     // The privacy-options form; its answer is applied at once.
     platform::Routine ShowCmpFromSettings();
     void StartCmpFromSettings();
+    // The privacy-options form for the settings; onDone runs once it has closed (false when it failed).
+    void OpenPrivacyOptions(std::function<void(bool shown)> onDone) override;
     platform::Routine TryShowCmpIfNeverShown();
     platform::Routine ShowAtt();
     void CheckATTStatus(const AttCallback& callback);
@@ -82,6 +84,7 @@ private:
     platform::Routine StartFlowInternal(std::function<void()> onFlowFinished);
     platform::Routine RunSteps();
     platform::Routine RunInitStep();
+    platform::Routine PrivacyOptionsThen(std::function<void(bool shown)> onDone);
 
     platform::IConsentFormSdk& _formSdk;
     std::unique_ptr<UserConsentSettings> _userConsentSettings;

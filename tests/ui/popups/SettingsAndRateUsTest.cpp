@@ -1,6 +1,7 @@
 #include "frame/hub/Hub.h"
 #include "frame/platformservices/IPlatformAuthService.h"
 #include "frame/services/IUIService.h"
+#include "frame/services/IUserConsentManager.h"
 #include "frame/state/GameValues.h"
 #include "platform/device/Device.h"
 #include "platform/di/Scope.h"
@@ -74,8 +75,9 @@ TEST_F(SettingsAndRateUsTest, TheGearOpensTheSettingsAndTheSoundSwitchIsSaved) {
     auto* sound = Find<ui::SwitchToggleView>("SettingsPopup/SoundToggle");
     ASSERT_NE(sound, nullptr);
     EXPECT_TRUE(sound->State());
-    // The stand-in consent package has no privacy options to offer.
-    EXPECT_FALSE(Shown("SettingsPopup/ConsentButton"));
+    // The privacy-options row shows exactly when the consent package has options to offer.
+    EXPECT_EQ(Shown("SettingsPopup/ConsentButton"),
+              game.Scope().Resolve<frame::IUserConsentManager>().NeedShowCmpButton());
     EXPECT_TRUE(Shown("SettingsPopup/PrivacyButton"));
 
     Tap("SettingsPopup/SoundToggle");

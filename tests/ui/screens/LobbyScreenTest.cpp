@@ -113,14 +113,15 @@ TEST_F(LobbyScreenTest, ADifficultyWithoutItsRowStillLeavesAPlayButton) {
     EXPECT_EQ(states, std::vector<GameStateType>{GameStateType::Launch});
 }
 
-TEST_F(LobbyScreenTest, SettingsAsksTheUiServiceForItsPopupAndTheGameGoesOn) {
+TEST_F(LobbyScreenTest, SettingsOpensItsPopupAndTheGameGoesOnOnceItIsClosed) {
     std::vector<types::EPopupType> popups;
     auto watch = game.Ui().OnPopupShowed().Add([&](types::EPopupType type) { popups.push_back(type); });
     ASSERT_TRUE(game.Tap("LobbyScreen/SettingsButton"));
-    // No settings popup is made yet: the request is logged and nothing opens.
-    EXPECT_TRUE(game.HasError("SettingsPopup"));
-    EXPECT_TRUE(popups.empty());
-    game.Step(10);
+    EXPECT_EQ(popups, std::vector<types::EPopupType>{types::EPopupType::SettingsPopup});
+    game.StepSeconds(0.5f);
+    ASSERT_TRUE(game.Tap("SettingsPopup/CloseButton"));
+    game.StepSeconds(0.5f);
+    EXPECT_EQ(platform::UiPath::Find("SettingsPopup"), nullptr);
     EXPECT_EQ(game.CurrentScreen(), EScreenType::LobbyScreen);
     ASSERT_TRUE(game.Tap("LobbyScreen/PlayButton"));
     EXPECT_EQ(states, std::vector<GameStateType>{GameStateType::Launch});

@@ -113,6 +113,8 @@ bool ScreensGame::LoadLevel(int levelIndex) {
     frame::Data::GameValues::SetCurrentLevel(levelIndex);
     // Today's daily reward counts as taken, so the lobby opens without offering it.
     frame::Data::GameValues::DailyRewardsProgressData().LastClaimTime = platform::Clock::UtcNowSeconds();
+    // The game counts as rated, so no level's complete screen is covered by the rate-us popup.
+    frame::Data::GameValues::SetRateUsPerformed(true);
     Manager().LoadNextNormalLevel();
     // One frame more, so the event system has hit-tested the lobby as it is now.
     const bool inLobby = RunToLobby();
