@@ -316,6 +316,25 @@ Synth Unlock() {
     return s;
 }
 
+// A character's foot lands: a soft low thump with a little grit.
+Synth Footstep() {
+    Synth s;
+    s.Add(Noise(0.f, 0.02f, Pluck(0.004f, 0.04f), 44100.f, 1200.f, 300.f, 0.5f, 41));
+    s.Add(Thump(0.f, 160.f, 70.f, 0.08f, 0.6f));
+    return s;
+}
+
+// A character cheers at the finish: a quick bright rising arpeggio.
+Synth Cheer() {
+    Synth s;
+    const int notes[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i) {
+        s.Add(Note(Wave::Triangle, notes[i], 0.06f * static_cast<float>(i), 0.1f,
+                   {0.003f, 0.04f, 0.6f, 0.12f}, 0.5f));
+    }
+    return s;
+}
+
 // "Go": a short upward octave jump.
 Synth Go() {
     Synth s;
@@ -386,6 +405,8 @@ std::vector<SoundRecipe> SoundBook() {
         {"countdown_tick", 0.7f, CountdownTick},
         {"unlock", 0.8f, Unlock},
         {"go", 0.8f, Go},
+        {"footstep", 0.5f, Footstep},
+        {"cheer", 0.7f, Cheer},
         {"hard_level_start", 0.9f, HardLevelStart},
         {"music_loop", 0.6f, Music},
     };

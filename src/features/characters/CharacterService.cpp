@@ -155,7 +155,13 @@ CharacterService::Pool CharacterService::DailyMissionsRewards() const {
 
 const CharacterData* CharacterService::GetCharacterDataById(std::string_view id) const {
     auto it = _characterLookup.find(id);
-    return it == _characterLookup.end() ? nullptr : it->second;
+    if (it != _characterLookup.end()) {
+        return it->second;
+    }
+    // The default skin is not among the catalogue's entries, yet it is worn and equipped like them.
+    return _characterList && !id.empty() && id == _characterList->DefaultCharacter.Id
+               ? &_characterList->DefaultCharacter
+               : nullptr;
 }
 
 bool CharacterService::IsDefaultCharacter(std::string_view id) const {
@@ -261,6 +267,17 @@ bool CharacterService::CanBuyCharacterForCoins(const CharacterData* skin) const 
         return false;
     }
     return GameValues::Coins() >= skin->Cost && !IsCharacterUnlocked(skin->Id);
+}
+
+bool CharacterService::BuyCharacterForCoins(const CharacterData* skin) {
+    // CanBuyCharacterForCoins already refuses everything the unlock would refuse (a daily-missions
+    // reward, an unlocked skin), so the coins only go once the unlock is sure to happen.
+    if (!CanBuyCharacterForCoins(skin) || IsDailyMissionsReward(skin->Id) || IsCharacterUnlocked(skin->Id)) {
+        return false;
+    }
+    GameValues::RemoveCoins(skin->Cost);
+    UnlockCharacter(skin->Id);
+    return true;
 }
 
 bool CharacterService::CanUnlockSomethingForCoins(std::optional<types::CharacterRarity> rarity) const {

@@ -62,6 +62,8 @@ public:
     void SetCurrentCharacter(const types::CharacterData& skin);
 
     Pool DailyMissionsRewards() const;
+    // The catalogue's skin with that id, the default skin included (so it can be equipped again);
+    // null for an id the catalogue does not hold.
     const types::CharacterData* GetCharacterDataById(std::string_view id) const;
     bool IsDefaultCharacter(std::string_view id) const override;
     bool IsCharacterUnlocked(std::string_view id) const;
@@ -78,6 +80,9 @@ public:
     void IncrementAdsWatched(std::string_view id, int requiredToUnlock, int counter);
 
     bool CanBuyCharacterForCoins(const types::CharacterData* skin) const;
+    // Pays the skin's price and unlocks it as one step: false, with no coins taken, whenever the
+    // purchase or the unlock would be refused.
+    bool BuyCharacterForCoins(const types::CharacterData* skin);
     bool
     CanUnlockSomethingForCoins(std::optional<types::CharacterRarity> rarity = std::nullopt) const override;
 

@@ -1,5 +1,6 @@
 #include "features/characters/SkinAnimator.h"
 
+#include "gameplay/player/RandomTimeOffsetOnEnter.h"
 #include "platform/animation/AnimatorCondition.h"
 #include "platform/scene/Transform.h"
 
@@ -42,12 +43,16 @@ struct Limbs {
           legL(rig ? rig->Find("LegL") : nullptr), legR(rig ? rig->Find("LegR") : nullptr) {}
 };
 
-void IdlePose(Transform& root, float, float weight) {
+// Standing, it breathes: the torso rises a little and the arms sway out, so a preview looks alive.
+void IdlePose(Transform& root, float t, float weight) {
     Limbs limbs(root);
-    for (Transform* limb : {limbs.armL, limbs.armR, limbs.legL, limbs.legR}) {
+    const float breath = 0.5f - 0.5f * std::cos(t * 2.f * kPi);
+    Blend(limbs.armL, {0.f, 0.f, -SkinAnimator::kIdleArmDegrees * breath}, weight);
+    Blend(limbs.armR, {0.f, 0.f, SkinAnimator::kIdleArmDegrees * breath}, weight);
+    for (Transform* limb : {limbs.legL, limbs.legR}) {
         Blend(limb, glm::vec3(0.f), weight);
     }
-    BlendPosition(limbs.torso, glm::vec3(0.f), weight);
+    BlendPosition(limbs.torso, {0.f, SkinAnimator::kIdleBobUnits * breath, 0.f}, weight);
     BlendPosition(limbs.rig, glm::vec3(0.f), weight);
     Blend(limbs.rig, glm::vec3(0.f), weight);
 }
@@ -80,9 +85,22 @@ std::shared_ptr<const platform::AnimatorController> Build() {
     auto controller = std::make_shared<platform::AnimatorController>("Skin");
     controller->AddBool("Idle", true);
     controller->AddTrigger("Skill");
-    controller->AddState("Idle", 1.f).SetLoop(true).SetPose(IdlePose);
-    controller->AddState("Run", SkinAnimator::kRunCycleSeconds).SetLoop(true).SetPose(RunPose);
-    controller->AddState("Finish", SkinAnimator::kFinishSeconds).SetLoop(false).SetPose(FinishPose);
+    // Models side by side (a shop row, the rainbow path's podium) start their loops out of step.
+    controller->AddState("Idle", SkinAnimator::kIdleCycleSeconds)
+        .SetLoop(true)
+        .SetPose(IdlePose)
+        .AddBehaviour<gameplay::RandomTimeOffsetOnEnter>(0.f, SkinAnimator::kIdleCycleSeconds);
+    // A footstep as each foot lands; the offset stays within one cycle so no burst of steps plays.
+    controller->AddState("Run", SkinAnimator::kRunCycleSeconds)
+        .SetLoop(true)
+        .SetPose(RunPose)
+        .AddEvent(0.25f, SkinAnimator::kFootstepEvent)
+        .AddEvent(0.75f, SkinAnimator::kFootstepEvent)
+        .AddBehaviour<gameplay::RandomTimeOffsetOnEnter>(0.f, SkinAnimator::kRunCycleSeconds);
+    controller->AddState("Finish", SkinAnimator::kFinishSeconds)
+        .SetLoop(false)
+        .SetPose(FinishPose)
+        .AddEvent(0.3f, SkinAnimator::kCheerEvent);
     controller->SetDefaultState("Idle");
     controller->AddTransition("Idle", "Run").When(AnimatorCondition::IsFalse("Idle")).Duration(0.1f);
     controller->AddTransition("Run", "Idle").When(AnimatorCondition::IsTrue("Idle")).Duration(0.1f);

@@ -6,6 +6,7 @@
 #include "frame/staticdata/StaticDataAssetPath.h"
 #include "gameplay/player/BoneRestorator.h"
 #include "gameplay/player/CharacterModel.h"
+#include "gameplay/player/PlayPlayerSound.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -126,6 +127,10 @@ void SkinModels::Build(GameObject& root, const SkinLook& look) {
 
     auto& animator = root.AddComponent<platform::Animator>();
     animator.SetController(SkinAnimator::Controller());
+    // The animator's footstep and cheer events (SkinAnimator) play these, quietly for the steps.
+    auto& sounds = root.AddComponent<gameplay::PlayPlayerSound>();
+    sounds.myClips = {std::string(kFootstepClip), std::string(kCheerClip)};
+    sounds.myVolume = {kFootstepVolume, kCheerVolume};
     auto& bones = root.AddComponent<gameplay::BoneRestorator>();
     bones.CaptureRestPose(root.GetTransform());
     auto& model = root.AddComponent<gameplay::CharacterModel>();

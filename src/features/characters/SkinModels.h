@@ -18,9 +18,15 @@ namespace stopgo::features {
 // two legs on pivots that the skin animator swings, and the accessory.
 class SkinModels {
 public:
+    static constexpr const char* kFootstepClip = "footstep";
+    static constexpr const char* kCheerClip = "cheer";
+    static constexpr float kFootstepVolume = 0.25f;
+    static constexpr float kCheerVolume = 0.7f;
+
     // Fills root with the model of look. Hierarchy: "Rig" / "Torso" (holding "BodyCentre" with
     // the body, eyes and accessory, and the "ArmL"/"ArmR" pivots) and the "LegL"/"LegR" pivots;
-    // the root carries the Animator, the BoneRestorator and the CharacterModel.
+    // the root carries the Animator, the PlayPlayerSound of its footsteps and cheer, the
+    // BoneRestorator and the CharacterModel.
     static void Build(platform::GameObject& root, const SkinLook& look);
 
     // One template per entry of the packaged skin catalogue (the file the static data loads),

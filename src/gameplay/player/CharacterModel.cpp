@@ -30,22 +30,21 @@ int CharacterModel::Idle() {
 }
 
 void CharacterModel::SetTintedRenderers(std::vector<platform::Renderer*> renderers) {
-    _renderers = std::move(renderers);
+    _tinted = std::move(renderers);
     _renderersSet = true;
-    _initialMaterials.clear();
-    for (platform::Renderer* renderer : _renderers) {
-        _initialMaterials.push_back({renderer->SharedMaterials()});
-    }
 }
 
 void CharacterModel::CollectFromHierarchy() {
     _collected = true;
     platform::GameObject& object = GetGameObject();
+    _renderers.clear();
+    object.GetComponentsInChildren(_renderers, true);
+    _initialMaterials.clear();
+    for (platform::Renderer* renderer : _renderers) {
+        _initialMaterials.push_back({renderer->SharedMaterials()});
+    }
     if (!_renderersSet) {
-        std::vector<platform::Renderer*> renderers;
-        object.GetComponentsInChildren(renderers, true);
-        SetTintedRenderers(std::move(renderers));
-        _renderersSet = false;
+        _tinted = _renderers;
     }
     _transforms.clear();
     std::vector<platform::Transform*> transforms;
@@ -140,12 +139,12 @@ void CharacterModel::ToggleIdleAnimation(bool idle) {
 }
 
 void CharacterModel::SetColor(types::Color color) {
-    toolkit::MaterialBlockLookup::SetColor(_renderers, toolkit::ShaderConst::Color,
+    toolkit::MaterialBlockLookup::SetColor(_tinted, toolkit::ShaderConst::Color,
                                            glm::vec4(color.r, color.g, color.b, color.a));
 }
 
 void CharacterModel::ResetColor() {
-    toolkit::MaterialBlockLookup::ResetBlock(_renderers);
+    toolkit::MaterialBlockLookup::ResetBlock(_tinted);
 }
 
 void CharacterModel::OverrideMaterial(std::shared_ptr<platform::Material> material) {

@@ -35,7 +35,8 @@ public:
     // building the model, or the model does when it wakes with empty lists. Renderers set with
     // SetTintedRenderers stay as set.
     void CollectFromHierarchy();
-    // The renderers that take the skin colour (all of the model's when never set).
+    // The renderers that take the skin colour (all of the model's when never set). The locked look
+    // and its reset cover every renderer of the model whatever this says.
     void SetTintedRenderers(std::vector<platform::Renderer*> renderers);
 
     void AttachTo(platform::Transform& parent);
@@ -54,7 +55,9 @@ public:
     void Commission() override;
     void Decommission() override;
 
+    // Every renderer of the model, and those of them that take the skin colour.
     const std::vector<platform::Renderer*>& Renderers() const { return _renderers; }
+    const std::vector<platform::Renderer*>& TintedRenderers() const { return _tinted; }
     const std::vector<platform::Animator*>& Animators() const { return _animators; }
 
 protected:
@@ -69,6 +72,7 @@ private:
     };
 
     std::vector<platform::Renderer*> _renderers;
+    std::vector<platform::Renderer*> _tinted;
     std::vector<MaterialsMapping> _initialMaterials;
     std::vector<platform::Transform*> _transforms;
     std::vector<PlayPlayerSound*> _sounds;

@@ -8,6 +8,7 @@
 #include "gameplay/sound/AudioManager.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/di/Scope.h"
@@ -36,6 +37,9 @@ void PlayerSceneInstaller::BuildGameSceneObjects(platform::di::Scope& gameScope)
     // Behind the ground lies each level's ground colour.
     lens.SetClearMode(platform::CameraClearMode::SolidColor);
     lens.SetFieldOfView(50.f);
+    // Skin previews stand on the "UI" layer, in the canvas's pixel space: the UI draws them, not the
+    // world camera.
+    lens.SetCullingMask(~(1u << static_cast<unsigned>(platform::LayerMask::NameToLayer("UI"))));
     mainCamera.AddComponent<SetColorFromConfigToObject>().ground = true;
     mainCamera.AddComponent<platform::CameraBrain>();
     // At the finish the camera leaves the road camera for a wide pose worked out from the finish

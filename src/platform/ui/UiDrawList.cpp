@@ -25,13 +25,22 @@ glm::u8vec4 UiDrawList::PackColor(glm::vec4 color) {
 
 void UiDrawList::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     // A state change starts a command only when triangles arrive, so empty commands never appear.
-    if (_commands.empty() || !(_commands.back().texture == _texture) || !(_commands.back().clip == _clip)) {
+    if (_commands.empty() || _commands.back().IsModel() || !(_commands.back().texture == _texture) ||
+        !(_commands.back().clip == _clip)) {
         _commands.push_back(UiDrawCommand{_texture, _clip, static_cast<std::uint32_t>(_indices.size()), 0});
     }
     _indices.push_back(a);
     _indices.push_back(b);
     _indices.push_back(c);
     _commands.back().indexCount += 3;
+}
+
+void UiDrawList::AddModel(ObjectId slot, const UiClip& clip) {
+    UiDrawCommand command{};
+    command.clip = clip;
+    command.indexOffset = static_cast<std::uint32_t>(_indices.size());
+    command.model = slot;
+    _commands.push_back(command);
 }
 
 void UiDrawList::AddQuad(const std::array<glm::vec2, 4>& corners, glm::vec2 uvMin, glm::vec2 uvMax,

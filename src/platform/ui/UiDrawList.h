@@ -30,6 +30,8 @@ public:
         return static_cast<std::uint32_t>(_vertices.size() - 1);
     }
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    // The 3D content of a model slot, drawn between the geometry added before and after it.
+    void AddModel(ObjectId slot, const UiClip& clip);
     // A quad from its corners in order bottom-left, top-left, top-right, bottom-right, with the
     // texture rect spread over them (uvMin at the top-left corner).
     void AddQuad(const std::array<glm::vec2, 4>& corners, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color);
@@ -39,7 +41,7 @@ public:
     const std::vector<UiVertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
     const std::vector<UiDrawCommand>& Commands() const { return _commands; }
-    bool Empty() const { return _indices.empty(); }
+    bool Empty() const { return _commands.empty(); }
 
     // Bumped each time the list is rebuilt: upload again when it changed.
     std::uint64_t Version() const { return _version; }

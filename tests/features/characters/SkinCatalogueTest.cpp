@@ -202,7 +202,7 @@ float Angle(const platform::Transform& t) {
     return glm::degrees(glm::angle(t.LocalRotation()));
 }
 
-TEST_F(SkinRunTest, WornSkinsSwingTheirLimbsWhileRunningAndStandStillWhenStopped) {
+TEST_F(SkinRunTest, WornSkinsSwingTheirLimbsWhileRunningAndOnlyBreatheWhenStopped) {
     // The animator does not depend on the look: one skin of each body shape is enough.
     for (const char* id : {"default", "ruby", "teal", "cherry", "silver"}) {
         SCOPED_TRACE(id);
@@ -226,12 +226,15 @@ TEST_F(SkinRunTest, WornSkinsSwingTheirLimbsWhileRunningAndStandStillWhenStopped
         game.Release();
         game.Step(30);
         const glm::quat stoppedLeg = Limb("Rig/LegL").LocalRotation();
-        const glm::quat stoppedArm = Limb("Rig/Torso/ArmL").LocalRotation();
-        game.Step(30);
+        float widestArm = 0.f;
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Step();
+            widestArm = std::max(widestArm, Angle(Limb("Rig/Torso/ArmL")));
+            EXPECT_EQ(Limb("Rig/LegL").LocalRotation(), stoppedLeg);
+        }
         EXPECT_EQ(player->Speed(), 0.f);
-        EXPECT_EQ(Limb("Rig/LegL").LocalRotation(), stoppedLeg);
-        EXPECT_EQ(Limb("Rig/Torso/ArmL").LocalRotation(), stoppedArm);
         EXPECT_LT(Angle(Limb("Rig/LegL")), 0.5f);
+        EXPECT_LT(widestArm, SkinAnimator::kIdleArmDegrees + 0.5f) << "standing, the arms only sway";
     }
 }
 
@@ -263,7 +266,8 @@ TEST_F(SkinRunTest, ASkinWithAnUnknownModelTemplateIsWornWithThePlainModel) {
     gameplay::CharacterModel* model = player->GetCharacter()->Model();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->GetTransform().Find("Rig/Torso/BodyCentre/Accessory"), nullptr);
-    EXPECT_EQ(model->Renderers().size(), 5u); // the tinted body and four limbs
+    EXPECT_EQ(model->TintedRenderers().size(), 5u); // the tinted body and four limbs
+    EXPECT_EQ(model->Renderers().size(), 7u);       // and the two eyes
     EXPECT_NE(model->GetTransform().Find("Rig/LegL"), nullptr);
     game.Step(5);
     service.Init();

@@ -9,11 +9,18 @@
 #include "platform/render/Material.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/device/Device.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/text/Fonts.h"
+#include "platform/ui/UiDrawCommand.h"
+#include "platform/ui/UiModelSlot.h"
 
 #include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -351,6 +358,80 @@ void ScenePass::DrawTransparent(RenderStats& stats) {
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+}
+
+void ScenePass::DrawUiModel(const UiDrawCommand& command, glm::ivec4 gameRect, RenderStats& stats) {
+    if (!_ready) {
+        return;
+    }
+    const auto* slot = dynamic_cast<const UiModelSlot*>(Object::Find(command.model));
+    if (!slot || !slot->IsActiveAndEnabled()) {
+        return;
+    }
+    _uiFound.clear();
+    slot->GetGameObject().GetComponentsInChildren(_uiFound);
+    _uiRenderers.clear();
+    for (MeshRenderer* renderer : _uiFound) {
+        if (renderer->IsActiveAndEnabled()) {
+            _uiRenderers.push_back(renderer);
+        }
+    }
+    if (_uiRenderers.empty()) {
+        return;
+    }
+    // UI space is screen pixels with z into the screen: an orthographic view of it, deep enough for
+    // models hundreds of pixels tall, with the engine's left-handed z flip folded in (Camera.h).
+    constexpr float kDepth = 20000.f;
+    const auto width = static_cast<float>(Device::ScreenWidth());
+    const auto height = static_cast<float>(Device::ScreenHeight());
+    const glm::mat4 projection = glm::ortho(0.f, width, 0.f, height, -kDepth, kDepth) *
+                                 glm::scale(glm::mat4(1.f), glm::vec3(1.f, 1.f, -1.f));
+    SceneView view = SceneView::FromMatrices(glm::mat4(1.f), projection, true);
+    view.position = glm::vec3(0.5f * width, 0.5f * height, -kDepth);
+    view.viewportHeight = height;
+    _meshes.Build(view, _uiRenderers);
+    const auto instances = _meshes.Instances();
+    if (instances.empty()) {
+        return;
+    }
+    _upload.assign(instances.begin(), instances.end());
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_upload.size() * sizeof(MeshInstance)),
+                 _upload.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+
+    glViewport(gameRect.x, gameRect.y, gameRect.z, gameRect.w);
+    glEnable(GL_SCISSOR_TEST);
+    if (command.clip.enabled) {
+        const UiRect& r = command.clip.rect;
+        const int x0 = static_cast<int>(std::floor(r.x));
+        const int y0 = static_cast<int>(std::floor(r.y));
+        const int x1 = static_cast<int>(std::ceil(r.x + r.width));
+        const int y1 = static_cast<int>(std::ceil(r.y + r.height));
+        glScissor(gameRect.x + x0, gameRect.y + y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+    } else {
+        glScissor(gameRect.x, gameRect.y, gameRect.z, gameRect.w);
+    }
+    // Its own depth: the model hides itself, and stands over everything the UI drew before it.
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+
+    _meshProgram.Use();
+    glUniformMatrix4fv(_meshCommon.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    Vec3(_meshCommon.cameraPosition, view.position);
+    glUniform3f(_meshCommon.fog, 0.f, 0.f, 0.f);
+    glUniform1i(_meshCommon.fogToSky, 0);
+    glUniform4f(_meshCommon.viewport, static_cast<float>(gameRect.x), static_cast<float>(gameRect.y),
+                static_cast<float>(gameRect.z), static_cast<float>(gameRect.w));
+    // A studio light from the upper left, in front of the screen.
+    Vec3(_meshUniforms.lightDirection, glm::normalize(glm::vec3(0.45f, -0.6f, 0.65f)));
+    Vec3(_meshUniforms.lightColor, glm::vec3(0.9f));
+    Vec3(_meshUniforms.ambientSky, glm::vec3(0.55f, 0.57f, 0.65f));
+    Vec3(_meshUniforms.ambientGround, glm::vec3(0.4f, 0.38f, 0.42f));
+    DrawOpaque(stats);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 const GlTexture* ScenePass::FontPage(int page) {

@@ -21,7 +21,9 @@ namespace stopgo::platform {
 
 class Camera;
 class Material;
+class MeshRenderer;
 struct SceneView;
+struct UiDrawCommand;
 
 // Draws the scene as the render components describe it, camera by camera in depth order: the
 // camera's clear (colour, sky gradient, depth only, nothing), opaque meshes batched by mesh and
@@ -39,6 +41,9 @@ public:
     // Draws every enabled camera into the game's rect of the window (pixels, origin bottom-left),
     // on a frame whose depth the caller has just cleared.
     void Draw(glm::ivec4 gameRect, RenderStats& stats);
+    // Draws the mesh renderers under a UI model slot in the UI's pixel space (x right, y up, z into
+    // the screen), with a depth of their own and a fixed studio light, clipped to the command's clip.
+    void DrawUiModel(const UiDrawCommand& command, glm::ivec4 gameRect, RenderStats& stats);
 
 private:
     struct CommonUniforms {
@@ -106,6 +111,8 @@ private:
     std::vector<TransparentCommand> _commands;
     std::vector<MeshInstance> _upload;
     std::vector<const Camera*> _cameras;
+    std::vector<MeshRenderer*> _uiFound;
+    std::vector<MeshRenderer*> _uiRenderers;
     GlMeshCache _meshCache;
     TextureLibrary _textures;
     std::vector<std::unique_ptr<GlTexture>> _fontPages;

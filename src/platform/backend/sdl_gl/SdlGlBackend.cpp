@@ -3,6 +3,7 @@
 #include "platform/backend/sdl_gl/PortraitFraming.h"
 #include "platform/backend/sdl_gl/ScenePass.h"
 #include "platform/backend/sdl_gl/UiPass.h"
+#include "platform/ui/UiDrawCommand.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
@@ -79,6 +80,11 @@ bool SdlGlBackend::Init() {
     _scene->Init();
     _ui = std::make_unique<UiPass>();
     _ui->Init();
+    _ui->SetModelDrawer([this](const UiDrawCommand& command, glm::ivec4 gameRect, RenderStats& stats) {
+        if (_scene) {
+            _scene->DrawUiModel(command, gameRect, stats);
+        }
+    });
 
     RefreshDrawableSize();
     Log::Info("[Backend] window " + std::to_string(_drawableSize.x) + "x" + std::to_string(_drawableSize.y) +

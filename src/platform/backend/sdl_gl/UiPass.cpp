@@ -114,18 +114,7 @@ void UiPass::Draw(glm::ivec4 gameRect, RenderStats& stats) {
     }
     const GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
     const GLboolean culling = glIsEnabled(GL_CULL_FACE);
-    glViewport(gameRect.x, gameRect.y, gameRect.z, gameRect.w);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    _program.Use();
-    const glm::mat4 projection =
-        glm::ortho(0.f, static_cast<float>(width), 0.f, static_cast<float>(height), -1.f, 1.f);
-    glUniformMatrix4fv(_projectionAt, 1, GL_FALSE, glm::value_ptr(projection));
-    glUniform1i(_textureAt, 0);
+    UseUiState(gameRect);
 
     std::size_t slot = 0;
     for (const Canvas* canvas : Canvas::DrawOrder()) {
@@ -144,6 +133,21 @@ void UiPass::Draw(glm::ivec4 gameRect, RenderStats& stats) {
     culling ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
 }
 
+void UiPass::UseUiState(glm::ivec4 gameRect) const {
+    glViewport(gameRect.x, gameRect.y, gameRect.z, gameRect.w);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    _program.Use();
+    const glm::mat4 projection = glm::ortho(0.f, static_cast<float>(Device::ScreenWidth()), 0.f,
+                                            static_cast<float>(Device::ScreenHeight()), -1.f, 1.f);
+    glUniformMatrix4fv(_projectionAt, 1, GL_FALSE, glm::value_ptr(projection));
+    glUniform1i(_textureAt, 0);
+}
+
 void UiPass::DrawList(std::size_t slot, const UiDrawList& list, glm::ivec4 gameRect, RenderStats& stats) {
     if (list.Empty()) {
         return;
@@ -158,6 +162,14 @@ void UiPass::DrawList(std::size_t slot, const UiDrawList& list, glm::ivec4 gameR
     glBindVertexArray(buffers.vao);
     const std::size_t indexCount = list.Indices().size();
     for (const UiDrawCommand& command : list.Commands()) {
+        if (command.IsModel()) {
+            if (_modelDrawer) {
+                _modelDrawer(command, gameRect, stats);
+                UseUiState(gameRect);
+                glBindVertexArray(buffers.vao);
+            }
+            continue;
+        }
         if (command.indexCount == 0 ||
             static_cast<std::size_t>(command.indexOffset) + command.indexCount > indexCount ||
             !BindTexture(command.texture)) {

@@ -6,11 +6,13 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace stopgo::platform {
 
 class UiDrawList;
+struct UiDrawCommand;
 struct UiTexture;
 
 // Draws the UI over the scene: every canvas's draw list bottom to top, then the screen fade, in
@@ -29,6 +31,10 @@ public:
     // gameRect: the game's rect of the window (pixels, origin bottom-left), as the scene pass got it.
     void Draw(glm::ivec4 gameRect, RenderStats& stats);
 
+    // Draws the 3D content of a model command (UiModelSlot); the pass sets its own state again after.
+    using ModelDrawer = std::function<void(const UiDrawCommand&, glm::ivec4 gameRect, RenderStats&)>;
+    void SetModelDrawer(ModelDrawer drawer) { _modelDrawer = std::move(drawer); }
+
 private:
     // GPU copies of one draw list; re-uploaded when the list (or its version) in the slot changed.
     struct ListBuffers {
@@ -41,6 +47,7 @@ private:
 
     void DrawList(std::size_t slot, const UiDrawList& list, glm::ivec4 gameRect, RenderStats& stats);
     void Upload(ListBuffers& buffers, const UiDrawList& list);
+    void UseUiState(glm::ivec4 gameRect) const;
     // Binds the command's texture to unit 0 and picks the shader's sampling; false: skip the command.
     bool BindTexture(const UiTexture& texture);
     static unsigned int CreateTexture();
@@ -60,6 +67,7 @@ private:
     std::uint64_t _fontVersion = 0;
     bool _fontsUploaded = false;
     bool _externalLogged = false;
+    ModelDrawer _modelDrawer;
 };
 
 } // namespace stopgo::platform
