@@ -10,6 +10,8 @@
 #include "ui/screens/lobby/LobbyScreenTemplate.h"
 #include "ui/screens/lobby/MapScreenTemplate.h"
 #include "ui/screens/speciallevels/SpecialLevelsScreenTemplate.h"
+#include "ui/screens/skinshop/SkinShopScreenTemplate.h"
+#include "ui/popups/SkinRewardPopupTemplate.h"
 
 namespace stopgo::ui {
 
@@ -28,6 +30,8 @@ void ScreenTemplates::RegisterAll() {
     Templates::Register(UITemplates::ScreenId(EScreenType::DailyRewardsScreen),
                         DailyRewardsScreenTemplate::Build);
     Templates::Register(kPopupText, PopupTextTemplate::Build);
+    SkinShopScreenTemplate::Register();
+    Templates::Register(UITemplates::PopupId(types::EPopupType::SkinRewardPopup), SkinRewardPopupTemplate::Build);
 }
 
 } // namespace stopgo::ui

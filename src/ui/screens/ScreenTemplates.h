@@ -2,8 +2,9 @@
 
 namespace stopgo::ui {
 
-// Registers the templates of the lobby, map, in-game, level complete and level failed screens
-// under the ids the packaged UI static data names, and the HUD's pooled coin text.
+// Registers the templates of the lobby, map, in-game, level complete, level failed and skin shop
+// screens and of the skin reward popup under the ids the packaged UI static data names, and the
+// HUD's pooled coin text and the shop's pooled cell.
 class ScreenTemplates {
 public:
     static constexpr const char* kPopupText = "UI/PopupText";

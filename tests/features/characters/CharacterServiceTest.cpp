@@ -105,6 +105,7 @@ TEST_F(CharacterServiceTest, InitSelectsTheDefaultSkinWhenNoneIsSaved) {
     EXPECT_EQ(selected, std::vector<std::string>{"default"});
     EXPECT_EQ(service.GetCharacterDataById("cherry")->Cost, 3);
     EXPECT_EQ(service.GetCharacterDataById("nobody"), nullptr);
+    EXPECT_EQ(service.GetCharacterDataById(""), nullptr);
     EXPECT_EQ(saves.requests, 0);
 }
 
@@ -240,6 +241,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BuyCase{"ruby", 1000, false, true}, BuyCase{"ruby", 999, false, false},
                       BuyCase{"ruby", 5000, true, false}, BuyCase{"cherry", 5000, false, false},
                       BuyCase{"ninja", 5000, false, false}, BuyCase{"nobody", 5000, false, false}));
+
+// Paying and unlocking are one step: whenever the unlock would be refused, no coin is taken.
+TEST_P(CharacterPurchaseTest, BuyingTakesTheCostAndUnlocksOrTakesNothing) {
+    service.Init();
+    const BuyCase& c = GetParam();
+    GameValues::SetCoins(c.coins);
+    if (c.unlockedFirst) {
+        service.UnlockCharacter(c.id);
+    }
+    const auto unlocksBefore = unlocked.size();
+    const CharacterData* skin = service.GetCharacterDataById(c.id);
+    EXPECT_EQ(service.BuyCharacterForCoins(skin), c.buyable);
+    EXPECT_EQ(GameValues::Coins(), c.buyable ? c.coins - skin->Cost : c.coins);
+    EXPECT_EQ(unlocked.size(), unlocksBefore + (c.buyable ? 1u : 0u));
+    if (c.buyable) {
+        EXPECT_TRUE(service.IsCharacterUnlocked(c.id));
+    }
+}
+
+TEST_F(CharacterServiceTest, TheDefaultSkinCanBeEquippedAgainAfterAnother) {
+    service.Init();
+    service.UnlockCharacter("ruby");
+    service.SetCharacter("ruby");
+    ASSERT_EQ(GameValues::CurrentCharacter(), "ruby");
+    ASSERT_NE(service.GetCharacterDataById("default"), nullptr);
+    service.SetCharacter("default");
+    EXPECT_EQ(service.CurrentCharacter()->Id, "default");
+    EXPECT_EQ(GameValues::CurrentCharacter(), "default");
+    EXPECT_EQ(selected.back(), "default");
+    EXPECT_FALSE(service.CanBuyCharacterForCoins(service.GetCharacterDataById("default"))) << "owned by all";
+}
 
 TEST_F(CharacterServiceTest, SomethingIsBuyableOnlyWithinTheRarityAsked) {
     service.Init();

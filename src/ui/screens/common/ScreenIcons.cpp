@@ -89,8 +89,25 @@ float Flame(glm::vec2 p) {
     return std::max(std::min(body, tip), -core);
 }
 
+float Check(glm::vec2 p) {
+    return std::min(Segment(p, {20.f, 50.f}, {40.f, 70.f}, 14.f), Segment(p, {40.f, 70.f}, {78.f, 26.f}, 14.f));
+}
+
+// A gift box: the box, its lid and the ribbon's bow.
+float Gift(glm::vec2 p) {
+    const auto box = [](glm::vec2 q, glm::vec2 lo, glm::vec2 hi) {
+        const glm::vec2 d = glm::max(lo - q, q - hi);
+        return glm::length(glm::max(d, glm::vec2(0.f))) + std::min(std::max(d.x, d.y), 0.f);
+    };
+    const float body = box(p, {20.f, 44.f}, {76.f, 84.f});
+    const float lid = box(p, {14.f, 30.f}, {82.f, 44.f});
+    const float bow = std::min(Circle(p, {38.f, 20.f}, 10.f), Circle(p, {58.f, 20.f}, 10.f));
+    const float ribbon = box(p, {44.f, 30.f}, {52.f, 84.f});
+    return std::max(std::min(std::min(body, lid), bow), -ribbon);
+}
+
 const std::vector<std::uint8_t>& Draw(int slot, Shape shape) {
-    static std::array<std::vector<std::uint8_t>, 5> drawn;
+    static std::array<std::vector<std::uint8_t>, 7> drawn;
     auto& rgba = drawn[static_cast<std::size_t>(slot)];
     if (!rgba.empty()) {
         return rgba;
@@ -118,11 +135,13 @@ void ScreenIcons::EnsureAdded() {
         const char* name;
         Shape shape;
     };
-    constexpr std::array<Entry, 5> kIcons{{{"Icon/Gear", Gear},
+    constexpr std::array<Entry, 7> kIcons{{{"Icon/Gear", Gear},
                                            {"Icon/Clock", Clock},
                                            {"Icon/Play", Play},
                                            {"Icon/Restart", Restart},
-                                           {"Icon/Flame", Flame}}};
+                                           {"Icon/Flame", Flame},
+                                           {"Icon/Check", Check},
+                                           {"Icon/Gift", Gift}}};
     for (std::size_t i = 0; i < kIcons.size(); ++i) {
         if (platform::SpriteAtlas::Find(kIcons[i].name)) {
             continue;
