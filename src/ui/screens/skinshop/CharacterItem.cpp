@@ -26,7 +26,7 @@ void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
 
 bool Shown(const platform::Ref<platform::GameObject>& object) {
     auto* o = object.Get();
-    return o && o->ActiveSelf();
+    return o && o->ActiveInHierarchy();
 }
 } // namespace
 
@@ -161,7 +161,7 @@ bool CharacterItem::ShowsPurchaseNotification() const {
 }
 
 std::string CharacterItem::PriceText() const {
-    if (auto* label = _chapterUnlockLabel.Get(); label && label->GetGameObject().ActiveSelf()) {
+    if (auto* label = _chapterUnlockLabel.Get(); label && label->GetGameObject().ActiveInHierarchy()) {
         return label->GetText();
     }
     if (Shown(_coinsPriceView) && _coinsPriceValue) {

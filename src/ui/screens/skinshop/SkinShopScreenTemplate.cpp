@@ -280,7 +280,7 @@ void SkinShopScreenTemplate::BuildItem(GameObject& root) {
     parts.chapterUnlockLabel =
         &UiKit::Label(chapter.GetTransform(), "Text", "COMPLETE\nCHAPTER 1", UiPalette::kCaptionSize - 4.f,
                       UiPalette::kInkSoft);
-    chapter.GetGameObject().SetActive(false);
+    parts.chapterUnlockLabel->GetGameObject().SetActive(false);
     root.AddComponent<CharacterItem>(parts);
 }
 
