@@ -7,6 +7,7 @@
 #include "gameplay/player/CharacterModel.h"
 #include "gameplay/player/PlayerController.h"
 #include "platform/di/Scope.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -228,6 +229,7 @@ TEST_F(SkinShopScreenTest, TheGiftPaysTheRemoteRewardAfterTheAd) {
 TEST_F(SkinShopScreenTest, TheBoughtAndEquippedSkinRunsTheNextLevel) {
     SetCoins(1000);
     Open();
+    EXPECT_EQ(platform::Camera::Main(), nullptr) << "the shop covers the level: its camera rests";
     ASSERT_TRUE(game.Tap("SkinShopScreen/Cell_ruby"));
     game.Step(2);
     ASSERT_TRUE(game.Tap("SkinShopScreen/BuyButton"));
@@ -236,6 +238,7 @@ TEST_F(SkinShopScreenTest, TheBoughtAndEquippedSkinRunsTheNextLevel) {
     game.Step(2);
     ASSERT_TRUE(game.Tap("LobbyTab"));
     game.Step(3);
+    EXPECT_NE(platform::Camera::Main(), nullptr);
     ASSERT_TRUE(game.LoadLevel(1));
     auto* player = platform::SceneManager::FindObjectOfType<gameplay::PlayerController>();
     ASSERT_NE(player, nullptr);

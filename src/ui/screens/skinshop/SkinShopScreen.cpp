@@ -6,6 +6,7 @@
 #include "frame/remoteconfig/IRemoteConfigProvider.h"
 #include "frame/state/GameValues.h"
 #include "platform/di/Scope.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -75,6 +76,11 @@ int SkinShopScreen::AdsReward() const {
 
 void SkinShopScreen::Show() {
     BaseScreen::Show();
+    // The shop's backdrop covers the level: the world camera would only draw what nobody sees.
+    if (platform::Camera* camera = platform::Camera::Main(); camera && !_coveredCamera) {
+        camera->SetEnabled(false);
+        _coveredCamera = camera;
+    }
     if (!_characterService) {
         return;
     }
@@ -105,6 +111,23 @@ void SkinShopScreen::Show() {
     if (auto* text = _coinsRewardText.Get()) {
         text->SetText(std::to_string(AdsReward()));
     }
+}
+
+void SkinShopScreen::Hide() {
+    UncoverCamera();
+    BaseScreen::Hide();
+}
+
+void SkinShopScreen::OnDestroy() {
+    UncoverCamera();
+    BaseScreen::OnDestroy();
+}
+
+void SkinShopScreen::UncoverCamera() {
+    if (platform::Camera* camera = _coveredCamera.Get()) {
+        camera->SetEnabled(true);
+    }
+    _coveredCamera = {};
 }
 
 void SkinShopScreen::SelectTab(types::CharacterRarity rarity) {

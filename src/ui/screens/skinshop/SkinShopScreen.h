@@ -10,6 +10,7 @@
 
 namespace stopgo::platform {
 class Button;
+class Camera;
 class RectTransform;
 class ScrollRect;
 class Text;
@@ -61,6 +62,7 @@ public:
     bool ShowTabBar() const override { return true; }
     bool ShowCurrencyPanel() const override { return true; }
     void Show() override;
+    void Hide() override;
     void SelectTab(types::CharacterRarity rarity);
     // Shows that skin in the panel; the gift is offered unless it is priced in ads.
     void SelectCharacter(const std::string& id);
@@ -82,6 +84,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void OnTabChanged(CharacterTabButton& tab);
@@ -90,6 +93,7 @@ private:
     void ScrollTo(CharacterItem& item);
     void OnItemClick(CharacterItem& item);
     void OnGiftPaid();
+    void UncoverCamera();
 
     platform::Ref<CharacterPanel> _characterPanel;
     platform::Ref<CharacterTabGroup> _tabGroup;
@@ -107,6 +111,7 @@ private:
     platform::Ref<CharacterItem> _selectedItem;
     const types::CharacterData* _selectedCharacter = nullptr;
     platform::Ref<CharacterTabButton> _builtTab;
+    platform::Ref<platform::Camera> _coveredCamera;
     platform::SubscriptionBag _itemClicks;
     platform::SubscriptionBag _subscriptions;
 };
