@@ -34,7 +34,8 @@ void BM_SkinShopFrame(benchmark::State& state) {
     platform::StaticReset::ResetAll();
     platform::Log::SetEnabled(false);
     std::error_code error;
-    const auto data = std::filesystem::temp_directory_path() / ("stopgo-shop-bench-" + std::to_string(::getpid()));
+    const auto data =
+        std::filesystem::temp_directory_path() / ("stopgo-shop-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data, error);
     {
         platform::Prefs::Open(data);

@@ -15,7 +15,7 @@ struct UiDrawCommand {
     UiClip clip;                   // scissor rect in screen pixels when enabled
     std::uint32_t indexOffset = 0; // first index in UiDrawList::Indices()
     std::uint32_t indexCount = 0;
-    ObjectId model{};              // the UiModelSlot; may be gone by the time the list is drawn
+    ObjectId model{}; // the UiModelSlot; may be gone by the time the list is drawn
 
     bool IsModel() const { return !(model == ObjectId{}); }
 };

@@ -55,7 +55,8 @@ void SkinRewardPopup::Show() {
     }
     _scaleIn.Kill();
     place->GetTransform().SetLocalScale(glm::vec3(0.f));
-    _scaleIn = platform::Tweens::Scale(platform::Ref<platform::Transform>(place->GetTransform()), 1.f, kScaleInSeconds)
+    _scaleIn = platform::Tweens::Scale(platform::Ref<platform::Transform>(place->GetTransform()), 1.f,
+                                       kScaleInSeconds)
                    .SetEase(platform::EaseType::OutBack);
 }
 

@@ -29,8 +29,8 @@ public:
     static constexpr float kScaleInSeconds = 0.5f;
 
     struct Parts {
-        platform::RectTransform* characterPlace = nullptr;     // scaled in when the popup opens
-        platform::Transform* characterModelRoot = nullptr;     // the model hangs under it
+        platform::RectTransform* characterPlace = nullptr; // scaled in when the popup opens
+        platform::Transform* characterModelRoot = nullptr; // the model hangs under it
         platform::Button* continueButton = nullptr;
         platform::Button* equipButton = nullptr;
     };

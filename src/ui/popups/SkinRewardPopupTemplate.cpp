@@ -24,9 +24,10 @@ void SkinRewardPopupTemplate::Build(GameObject& root) {
     ScreenKit::Dim(t, UiPalette::kDim);
 
     auto& card = UiKit::Box(t, "Card", {0.f, 0.f}, {860.f, 1180.f});
-    UiKit::Card(card, UiPalette::kCard, UiPalette::kCardShade, UiPalette::kCardRadius).SetRaycastTarget(false);
-    ScreenKit::Ribbon(card.GetTransform(), "Title", "NEW SKIN!", {0.f, 560.f}, {720.f, 170.f}, UiPalette::kOrange,
-                      UiPalette::kOrangeLip);
+    UiKit::Card(card, UiPalette::kCard, UiPalette::kCardShade, UiPalette::kCardRadius)
+        .SetRaycastTarget(false);
+    ScreenKit::Ribbon(card.GetTransform(), "Title", "NEW SKIN!", {0.f, 560.f}, {720.f, 170.f},
+                      UiPalette::kOrange, UiPalette::kOrangeLip);
 
     auto& place = UiKit::Box(card.GetTransform(), "CharacterPlace", {0.f, 120.f}, {620.f, 640.f});
     UiKit::Icon(place.GetTransform(), "Glow", "Circle", {0.f, 0.f}, glm::vec2(560.f),
@@ -46,8 +47,9 @@ void SkinRewardPopupTemplate::Build(GameObject& root) {
     parts.characterModelRoot = &modelRoot.GetTransform();
     parts.equipButton = &UiKit::PushButton(card.GetTransform(), "EquipButton", "EQUIP", {0.f, -320.f},
                                            {640.f, 180.f}, UiPalette::kGreen, UiPalette::kGreenLip);
-    parts.continueButton = &UiKit::PushButton(card.GetTransform(), "ContinueButton", "CONTINUE", {0.f, -500.f},
-                                              {520.f, 130.f}, UiPalette::kBlue, UiPalette::kBlueLip);
+    parts.continueButton =
+        &UiKit::PushButton(card.GetTransform(), "ContinueButton", "CONTINUE", {0.f, -500.f}, {520.f, 130.f},
+                           UiPalette::kBlue, UiPalette::kBlueLip);
     auto& popup = root.AddComponent<SkinRewardPopup>(parts);
     popup.SetCanvasGroup(group);
     popup.SetFadeDurations(kFadeSeconds, kFadeSeconds);

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Templates.h"
 #include "ui/composition/UITemplates.h"
+#include "ui/popups/SkinRewardPopupTemplate.h"
 #include "ui/screens/complete/LevelCompleteScreenTemplate.h"
 #include "ui/screens/dailyrewards/DailyRewardsScreenTemplate.h"
 #include "ui/screens/failed/LevelFailedScreenTemplate.h"
@@ -11,7 +12,6 @@
 #include "ui/screens/lobby/MapScreenTemplate.h"
 #include "ui/screens/speciallevels/SpecialLevelsScreenTemplate.h"
 #include "ui/screens/skinshop/SkinShopScreenTemplate.h"
-#include "ui/popups/SkinRewardPopupTemplate.h"
 
 namespace stopgo::ui {
 
@@ -31,7 +31,8 @@ void ScreenTemplates::RegisterAll() {
                         DailyRewardsScreenTemplate::Build);
     Templates::Register(kPopupText, PopupTextTemplate::Build);
     SkinShopScreenTemplate::Register();
-    Templates::Register(UITemplates::PopupId(types::EPopupType::SkinRewardPopup), SkinRewardPopupTemplate::Build);
+    Templates::Register(UITemplates::PopupId(types::EPopupType::SkinRewardPopup),
+                        SkinRewardPopupTemplate::Build);
 }
 
 } // namespace stopgo::ui

@@ -58,7 +58,8 @@ void CharacterModelView::ListenToColors() {
 
 void CharacterModelView::ApplyColors(const types::Colors& colors) {
     gameplay::CharacterModel* model = Model();
-    if (model && _characterData && _characterService && _characterService->IsDefaultCharacter(_characterData->Id)) {
+    if (model && _characterData && _characterService &&
+        _characterService->IsDefaultCharacter(_characterData->Id)) {
         model->SetColor(colors.DefaultColor);
     }
 }
@@ -97,15 +98,18 @@ void CharacterModelView::SetCharacter(std::string_view id, bool enableAux) {
     } else {
         model->DisableAux();
     }
-    ApplyPreviewPlacement(*model, *root, *_characterData, GetGameObject().GetComponentInParent<platform::Canvas>());
+    ApplyPreviewPlacement(*model, *root, *_characterData,
+                          GetGameObject().GetComponentInParent<platform::Canvas>());
 }
 
-void CharacterModelView::ApplyPreviewPlacement(gameplay::CharacterModel& model, const platform::Transform& anchor,
+void CharacterModelView::ApplyPreviewPlacement(gameplay::CharacterModel& model,
+                                               const platform::Transform& anchor,
                                                const types::CharacterData& skin,
                                                const platform::Canvas* canvas) {
     platform::Transform& t = model.GetTransform();
     const glm::mat4 canvasMatrix = canvas ? canvas->GetTransform().LocalToWorldMatrix() : glm::mat4(1.f);
-    const glm::vec3 up = canvas ? glm::vec3(canvasMatrix * glm::vec4(0.f, 1.f, 0.f, 0.f)) : glm::vec3(0.f, 1.f, 0.f);
+    const glm::vec3 up =
+        canvas ? glm::vec3(canvasMatrix * glm::vec4(0.f, 1.f, 0.f, 0.f)) : glm::vec3(0.f, 1.f, 0.f);
     t.SetPosition(t.Position() + up * skin.UIPreviewYOffset);
     if (!skin.FitUIPreviewDepth) {
         return;
@@ -120,8 +124,9 @@ void CharacterModelView::ApplyPreviewPlacement(gameplay::CharacterModel& model, 
         }
         const platform::Bounds bounds = renderer->WorldBounds();
         const glm::vec3 e = bounds.extents;
-        depth = std::max(depth, glm::dot(forward, bounds.center - anchor.Position()) + std::abs(forward.x) * e.x +
-                                    std::abs(forward.y) * e.y + std::abs(forward.z) * e.z);
+        depth =
+            std::max(depth, glm::dot(forward, bounds.center - anchor.Position()) + std::abs(forward.x) * e.x +
+                                std::abs(forward.y) * e.y + std::abs(forward.z) * e.z);
     }
     const float margin =
         canvas ? 5.f * glm::length(glm::vec3(canvasMatrix * glm::vec4(0.f, 0.f, 1.f, 0.f))) : 0.01f;

@@ -1,3 +1,4 @@
+#include "ui/screens/skinshop/SkinShopScreen.h"
 #include "features/characters/CharacterService.h"
 #include "frame/hub/Hub.h"
 #include "frame/services/IUIService.h"
@@ -18,7 +19,6 @@
 #include "ui/screens/skinshop/CharacterPanel.h"
 #include "ui/screens/skinshop/CharacterTabButton.h"
 #include "ui/screens/skinshop/CharacterTabGroup.h"
-#include "ui/screens/skinshop/SkinShopScreen.h"
 #include "ui/service/UIService.h"
 #include "ui/widgets/CharacterModelView.h"
 
@@ -40,9 +40,7 @@ class SkinShopScreenTest : public testing::Test {
 protected:
     ScreensGame game;
 
-    void SetUp() override {
-        ASSERT_TRUE(game.RunToLobby());
-    }
+    void SetUp() override { ASSERT_TRUE(game.RunToLobby()); }
 
     features::CharacterService& Skins() { return game.Scope().Resolve<features::CharacterService>(); }
 
@@ -112,14 +110,14 @@ TEST_F(SkinShopScreenTest, ThePanelOffersTheOneActionTheSkinAllows) {
     ui::SkinShopScreen& shop = Open();
     ui::CharacterPanel& panel = *shop.Panel();
     for (const Case& c : {
-             Case{"ruby", false, false, true, false, false, false},     // locked, coins
-             Case{"cherry", false, false, false, true, false, false},   // locked, ads
-             Case{"robot", false, false, false, false, false, false},   // locked chapter reward
-             Case{"ruby", true, false, false, false, true, false},      // unlocked
-             Case{"ruby", true, true, false, false, false, true},       // unlocked and worn
-             Case{"robot", true, false, false, false, true, false},     // chapter reward won
-             Case{"default", false, false, false, false, true, false},  // owned, another worn
-             Case{"default", false, true, false, false, false, true},   // owned and worn
+             Case{"ruby", false, false, true, false, false, false},    // locked, coins
+             Case{"cherry", false, false, false, true, false, false},  // locked, ads
+             Case{"robot", false, false, false, false, false, false},  // locked chapter reward
+             Case{"ruby", true, false, false, false, true, false},     // unlocked
+             Case{"ruby", true, true, false, false, false, true},      // unlocked and worn
+             Case{"robot", true, false, false, false, true, false},    // chapter reward won
+             Case{"default", false, false, false, false, true, false}, // owned, another worn
+             Case{"default", false, true, false, false, false, true},  // owned and worn
          }) {
         SCOPED_TRACE(std::string(c.skin) + (c.unlock ? " unlocked" : "") + (c.equip ? " equipped" : ""));
         if (c.unlock) {

@@ -3,11 +3,11 @@
 #include "platform/backend/sdl_gl/PortraitFraming.h"
 #include "platform/backend/sdl_gl/ScenePass.h"
 #include "platform/backend/sdl_gl/UiPass.h"
-#include "platform/ui/UiDrawCommand.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UiDrawCommand.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>

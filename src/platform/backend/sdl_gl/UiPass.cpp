@@ -221,8 +221,8 @@ void UiPass::Upload(ListBuffers& buffers, const UiDrawList& list) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(UiVertex)),
                  list.Vertices().data(), GL_DYNAMIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(list.Indices().size() * sizeof(std::uint32_t)), list.Indices().data(),
-                 GL_DYNAMIC_DRAW);
+                 static_cast<GLsizeiptr>(list.Indices().size() * sizeof(std::uint32_t)),
+                 list.Indices().data(), GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     buffers.list = &list;
     buffers.version = list.Version();

@@ -90,7 +90,8 @@ float Flame(glm::vec2 p) {
 }
 
 float Check(glm::vec2 p) {
-    return std::min(Segment(p, {20.f, 50.f}, {40.f, 70.f}, 14.f), Segment(p, {40.f, 70.f}, {78.f, 26.f}, 14.f));
+    return std::min(Segment(p, {20.f, 50.f}, {40.f, 70.f}, 14.f),
+                    Segment(p, {40.f, 70.f}, {78.f, 26.f}, 14.f));
 }
 
 // A gift box: the box, its lid and the ribbon's bow.

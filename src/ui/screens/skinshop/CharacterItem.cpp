@@ -32,11 +32,12 @@ bool Shown(const platform::Ref<platform::GameObject>& object) {
 
 CharacterItem::CharacterItem(const Parts& parts)
     : _modelView(parts.modelView), _modelRoot(parts.modelRoot), _lockedMaterial(parts.lockedMaterial),
-      _selectedPanel(parts.selectedPanel), _deselectedPanel(parts.deselectedPanel), _checkmark(parts.checkmark),
-      _purchaseNotification(parts.purchaseNotification), _coinsPriceView(parts.coinsPriceView),
-      _coinsPriceValue(parts.coinsPriceValue), _adsPriceView(parts.adsPriceView),
-      _adsPriceValue(parts.adsPriceValue), _chapterUnlockLabel(parts.chapterUnlockLabel),
-      _modelSelectedPosition(parts.modelSelectedPosition), _modelDeselectedPosition(parts.modelDeselectedPosition) {}
+      _selectedPanel(parts.selectedPanel), _deselectedPanel(parts.deselectedPanel),
+      _checkmark(parts.checkmark), _purchaseNotification(parts.purchaseNotification),
+      _coinsPriceView(parts.coinsPriceView), _coinsPriceValue(parts.coinsPriceValue),
+      _adsPriceView(parts.adsPriceView), _adsPriceValue(parts.adsPriceValue),
+      _chapterUnlockLabel(parts.chapterUnlockLabel), _modelSelectedPosition(parts.modelSelectedPosition),
+      _modelDeselectedPosition(parts.modelDeselectedPosition) {}
 
 void CharacterItem::InjectDependencies(platform::di::Scope& scope) {
     if (auto* service = scope.TryResolve<features::CharacterService>()) {
@@ -120,7 +121,8 @@ void CharacterItem::Refresh() {
 
 void CharacterItem::RefreshPrice() {
     auto* label = _chapterUnlockLabel.Get();
-    const int chapter = _characterService ? _characterService->GetDailyMissionsRewardChapter(_characterData->Id) : 0;
+    const int chapter =
+        _characterService ? _characterService->GetDailyMissionsRewardChapter(_characterData->Id) : 0;
     if (chapter > 0) {
         SetActive(_coinsPriceView, false);
         SetActive(_adsPriceView, false);

@@ -39,8 +39,8 @@ template <class T> bool Shown(const platform::Ref<T>& part) {
 CharacterPanel::CharacterPanel(const Parts& parts)
     : _characterModel(parts.characterModel), _characterName(parts.characterName),
       _characterRarity(parts.characterRarity), _buyButton(parts.buyButton), _buyPriceText(parts.buyPriceText),
-      _watchAdsButton(parts.watchAdsButton), _adsPriceText(parts.adsPriceText), _equipButton(parts.equipButton),
-      _equippedPanel(parts.equippedPanel) {}
+      _watchAdsButton(parts.watchAdsButton), _adsPriceText(parts.adsPriceText),
+      _equipButton(parts.equipButton), _equippedPanel(parts.equippedPanel) {}
 
 void CharacterPanel::InjectDependencies(platform::di::Scope& scope) {
     if (auto* service = scope.TryResolve<features::CharacterService>()) {
@@ -130,8 +130,9 @@ void CharacterPanel::Buy() {
         // Not enough coins: the price button shakes instead.
         if (auto* button = _buyButton.Get()) {
             _shake.Kill(true);
-            _shake = platform::Tweens::ShakePosition(platform::Ref<platform::Transform>(&button->GetTransform()),
-                                                     0.4f, glm::vec3(18.f, 0.f, 0.f), 14);
+            _shake =
+                platform::Tweens::ShakePosition(platform::Ref<platform::Transform>(&button->GetTransform()),
+                                                0.4f, glm::vec3(18.f, 0.f, 0.f), 14);
         }
         return;
     }
@@ -147,7 +148,8 @@ void CharacterPanel::WatchAds() {
         return;
     }
     const types::CharacterData& skin = *_characterData;
-    if (_characterService->IsDailyMissionsReward(skin.Id) || _characterService->IsCharacterUnlocked(skin.Id) ||
+    if (_characterService->IsDailyMissionsReward(skin.Id) ||
+        _characterService->IsCharacterUnlocked(skin.Id) ||
         skin.Pricing != types::CharacterPricing::RewardedVideo) {
         return;
     }
@@ -177,7 +179,8 @@ void CharacterPanel::OnAdWatched(std::string id) {
 }
 
 void CharacterPanel::Equip() {
-    if (!_characterData || !_characterService || !_characterService->IsCharacterUnlocked(_characterData->Id)) {
+    if (!_characterData || !_characterService ||
+        !_characterService->IsCharacterUnlocked(_characterData->Id)) {
         return;
     }
     const types::CharacterData& skin = *_characterData;

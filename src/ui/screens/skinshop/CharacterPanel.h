@@ -46,7 +46,8 @@ public:
     explicit CharacterPanel(const Parts& parts);
 
     // achievements may be null: nothing records then.
-    void Construct(features::CharacterService& characterService, features::IAchievementsRecorder* achievements);
+    void Construct(features::CharacterService& characterService,
+                   features::IAchievementsRecorder* achievements);
     void InjectDependencies(platform::di::Scope& scope) override;
 
     void SetCharacter(const types::CharacterData& skin);

@@ -22,7 +22,7 @@ class CharacterTabButton final : public platform::Component {
 public:
     struct Parts {
         platform::Button* button = nullptr;
-        platform::Image* targetImage = nullptr;           // optional
+        platform::Image* targetImage = nullptr; // optional
         glm::vec4 enabledColor{1.f};
         glm::vec4 disabledColor{1.f};
         platform::GameObject* purchaseNotification = nullptr; // optional

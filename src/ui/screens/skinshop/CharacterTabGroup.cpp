@@ -10,7 +10,8 @@ namespace stopgo::ui {
 
 using frame::Data::Hub;
 
-CharacterTabGroup::CharacterTabGroup(std::vector<CharacterTabButton*> tabButtons, platform::Image* selectionLine)
+CharacterTabGroup::CharacterTabGroup(std::vector<CharacterTabButton*> tabButtons,
+                                     platform::Image* selectionLine)
     : _selectionLine(selectionLine) {
     for (CharacterTabButton* tab : tabButtons) {
         _tabButtons.emplace_back(tab);
@@ -47,10 +48,10 @@ void CharacterTabGroup::Awake() {
 
 void CharacterTabGroup::OnEnable() {
     _subscriptions += Hub::CoinsValueChanged.Subscribe([this](int) { UpdatePurchaseNotifications(); });
-    _subscriptions +=
-        Hub::CharacterUnlocked.Subscribe([this](const types::CharacterData&) { UpdatePurchaseNotifications(); });
-    _subscriptions +=
-        Hub::CharacterChanged.Subscribe([this](const types::CharacterData&) { UpdatePurchaseNotifications(); });
+    _subscriptions += Hub::CharacterUnlocked.Subscribe(
+        [this](const types::CharacterData&) { UpdatePurchaseNotifications(); });
+    _subscriptions += Hub::CharacterChanged.Subscribe(
+        [this](const types::CharacterData&) { UpdatePurchaseNotifications(); });
     UpdatePurchaseNotifications();
 }
 

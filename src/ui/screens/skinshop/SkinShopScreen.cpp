@@ -44,7 +44,8 @@ void SkinShopScreen::InjectDependencies(platform::di::Scope& scope) {
 
 void SkinShopScreen::Construct(frame::IRemoteConfigProvider& remoteConfigProvider,
                                features::CharacterService& characterService,
-                               features::IAchievementsRecorder* achievements, CoinsFlightAnimator* coinsFlight) {
+                               features::IAchievementsRecorder* achievements,
+                               CoinsFlightAnimator* coinsFlight) {
     _remoteConfigProvider = &remoteConfigProvider;
     _characterService = &characterService;
     _achievementsService = achievements;
@@ -304,7 +305,8 @@ void SkinShopScreen::OnGiftPaid() {
     }
     if (IsVisible() && _coinsFlightAnimator) {
         if (auto* button = _coinsRewardButton.Get()) {
-            _coinsFlightAnimator->Play(platform::RectTransform::Of(button->GetGameObject()), kGiftFlightIcons, {});
+            _coinsFlightAnimator->Play(platform::RectTransform::Of(button->GetGameObject()), kGiftFlightIcons,
+                                       {});
         }
     }
 }

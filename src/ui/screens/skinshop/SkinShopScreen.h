@@ -55,7 +55,8 @@ public:
     explicit SkinShopScreen(const Parts& parts);
 
     // coinsFlight and achievements may be null (no flight, nothing recorded).
-    void Construct(frame::IRemoteConfigProvider& remoteConfigProvider, features::CharacterService& characterService,
+    void Construct(frame::IRemoteConfigProvider& remoteConfigProvider,
+                   features::CharacterService& characterService,
                    features::IAchievementsRecorder* achievements, CoinsFlightAnimator* coinsFlight);
     void InjectDependencies(platform::di::Scope& scope) override;
 

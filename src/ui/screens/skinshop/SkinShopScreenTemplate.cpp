@@ -37,12 +37,12 @@ constexpr glm::vec4 kBackdrop{0.40f, 0.47f, 0.98f, 1.f};
 constexpr glm::vec4 kTabIdleFace{0.27f, 0.30f, 0.70f, 1.f};
 constexpr glm::vec4 kLocked{0.58f, 0.61f, 0.70f, 1.f};
 constexpr glm::vec4 kSelectedFace{1.f, 0.97f, 0.82f, 1.f};
-constexpr float kPanelTop = 200.f;    // below the coin counter
+constexpr float kPanelTop = 200.f; // below the coin counter
 constexpr float kPanelHeight = 560.f;
 constexpr float kTabsTop = kPanelTop + kPanelHeight + 24.f;
 constexpr float kTabsHeight = 112.f;
 constexpr float kGridTop = kTabsTop + kTabsHeight + 28.f;
-constexpr float kGridBottom = 250.f;  // above the tab bar
+constexpr float kGridBottom = 250.f; // above the tab bar
 constexpr glm::vec2 kCell{318.f, 346.f};
 constexpr float kCellSpacing = 22.f;
 
@@ -91,16 +91,17 @@ Text& PricePill(Transform& parent, const char* name, const char* icon, bool coin
     } else {
         UiKit::Icon(pill.GetTransform(), "Icon", icon, iconAt, glm::vec2(iconSize), UiPalette::kWhite);
     }
-    auto& area = UiKit::Rect(pill.GetTransform(), "Value", {0.f, 0.f}, {1.f, 1.f}, {iconSize * 0.5f + 4.f, 0.f},
-                             {-iconSize - 24.f, 0.f});
+    auto& area = UiKit::Rect(pill.GetTransform(), "Value", {0.f, 0.f}, {1.f, 1.f},
+                             {iconSize * 0.5f + 4.f, 0.f}, {-iconSize - 24.f, 0.f});
     view = &pill.GetGameObject();
     return UiKit::ShadowLabel(area.GetTransform(), "Text", "0", size.y * 0.62f);
 }
 
 CharacterPanel& BuildPanel(Transform& t) {
-    auto& panel = UiKit::Rect(t, "CharacterPanel", {0.f, 1.f}, {1.f, 1.f}, {0.f, -kPanelTop}, {-60.f, kPanelHeight},
-                              {0.5f, 1.f});
-    UiKit::Card(panel, UiPalette::kCard, UiPalette::kCardShade, UiPalette::kCardRadius).SetRaycastTarget(false);
+    auto& panel = UiKit::Rect(t, "CharacterPanel", {0.f, 1.f}, {1.f, 1.f}, {0.f, -kPanelTop},
+                              {-60.f, kPanelHeight}, {0.5f, 1.f});
+    UiKit::Card(panel, UiPalette::kCard, UiPalette::kCardShade, UiPalette::kCardRadius)
+        .SetRaycastTarget(false);
     Transform& p = panel.GetTransform();
 
     // The stage: a soft floor under the model.
@@ -115,10 +116,12 @@ CharacterPanel& BuildPanel(Transform& t) {
     auto& info = UiKit::Rect(p, "Info", {1.f, 0.f}, {1.f, 1.f}, {-270.f, 0.f}, {500.f, -40.f});
     Transform& i = info.GetTransform();
     auto& nameBox = UiKit::Rect(i, "Name", {0.f, 1.f}, {1.f, 1.f}, {0.f, -70.f}, {0.f, 110.f});
-    Text& name = UiKit::Label(nameBox.GetTransform(), "Text", "Classic", UiPalette::kHeadingSize, UiPalette::kInk);
+    Text& name =
+        UiKit::Label(nameBox.GetTransform(), "Text", "Classic", UiPalette::kHeadingSize, UiPalette::kInk);
     auto& rarityBox = UiKit::Box(i, "Rarity", {0.f, 110.f}, {300.f, 70.f});
     UiKit::Panel(rarityBox, UiPalette::kInkSoft, 35.f).SetRaycastTarget(false);
-    Text& rarity = UiKit::Label(rarityBox.GetTransform(), "Text", "COMMON", UiPalette::kCaptionSize, UiPalette::kWhite);
+    Text& rarity =
+        UiKit::Label(rarityBox.GetTransform(), "Text", "COMMON", UiPalette::kCaptionSize, UiPalette::kWhite);
 
     const glm::vec2 buttonAt{0.f, -130.f};
     const glm::vec2 buttonSize{440.f, 170.f};
@@ -127,12 +130,14 @@ CharacterPanel& BuildPanel(Transform& t) {
     parts.characterName = &name;
     parts.characterRarity = &rarity;
 
-    Button& buy = UiKit::PushButton(i, "BuyButton", "", buttonAt, buttonSize, UiPalette::kGreen, UiPalette::kGreenLip);
+    Button& buy =
+        UiKit::PushButton(i, "BuyButton", "", buttonAt, buttonSize, UiPalette::kGreen, UiPalette::kGreenLip);
     Transform& buyFace = *buy.GetTransform().Find("Face");
     UiKit::CoinIcon(buyFace, "Coin", {-140.f, 0.f}, 96.f);
     auto& buyValue = UiKit::Rect(buyFace, "Price", {0.f, 0.f}, {1.f, 1.f}, {50.f, 0.f}, {-120.f, 0.f});
     parts.buyButton = &buy;
-    parts.buyPriceText = &UiKit::ShadowLabel(buyValue.GetTransform(), "Text", "1000", UiPalette::kButtonSize + 8.f);
+    parts.buyPriceText =
+        &UiKit::ShadowLabel(buyValue.GetTransform(), "Text", "1000", UiPalette::kButtonSize + 8.f);
 
     Button& ads = ScreenKit::LabelledIconButton(i, "WatchAdsButton", "0/3", "Icon/Play", buttonAt, buttonSize,
                                                 UiPalette::kBlue, UiPalette::kBlueLip);
@@ -145,20 +150,23 @@ CharacterPanel& BuildPanel(Transform& t) {
 
     auto& equipped = UiKit::Box(i, "EquippedPanel", buttonAt, buttonSize);
     UiKit::Panel(equipped, UiPalette::kCardInset, UiPalette::kButtonRadius).SetRaycastTarget(false);
-    UiKit::Icon(equipped.GetTransform(), "Check", "Icon/Check", {-140.f, 0.f}, glm::vec2(90.f), UiPalette::kUp);
-    auto& equippedText = UiKit::Rect(equipped.GetTransform(), "Label", {0.f, 0.f}, {1.f, 1.f}, {50.f, 0.f},
-                                     {-130.f, 0.f});
-    UiKit::Label(equippedText.GetTransform(), "Text", "EQUIPPED", UiPalette::kButtonSize - 6.f, UiPalette::kUp);
+    UiKit::Icon(equipped.GetTransform(), "Check", "Icon/Check", {-140.f, 0.f}, glm::vec2(90.f),
+                UiPalette::kUp);
+    auto& equippedText =
+        UiKit::Rect(equipped.GetTransform(), "Label", {0.f, 0.f}, {1.f, 1.f}, {50.f, 0.f}, {-130.f, 0.f});
+    UiKit::Label(equippedText.GetTransform(), "Text", "EQUIPPED", UiPalette::kButtonSize - 6.f,
+                 UiPalette::kUp);
     parts.equippedPanel = &equipped.GetGameObject();
-    for (GameObject* object : {&buy.GetGameObject(), &ads.GetGameObject(), &equip.GetGameObject(),
-                               &equipped.GetGameObject()}) {
+    for (GameObject* object :
+         {&buy.GetGameObject(), &ads.GetGameObject(), &equip.GetGameObject(), &equipped.GetGameObject()}) {
         object->SetActive(false);
     }
     return panel.GetGameObject().AddComponent<CharacterPanel>(parts);
 }
 
 CharacterTabGroup& BuildTabs(Transform& t) {
-    auto& row = UiKit::Rect(t, "Tabs", {0.f, 1.f}, {1.f, 1.f}, {0.f, -kTabsTop}, {-60.f, kTabsHeight}, {0.5f, 1.f});
+    auto& row =
+        UiKit::Rect(t, "Tabs", {0.f, 1.f}, {1.f, 1.f}, {0.f, -kTabsTop}, {-60.f, kTabsHeight}, {0.5f, 1.f});
     std::vector<CharacterTabButton*> tabs;
     const float width = 1.f / static_cast<float>(kTabs.size());
     for (std::size_t n = 0; n < kTabs.size(); ++n) {
@@ -179,7 +187,8 @@ CharacterTabGroup& BuildTabs(Transform& t) {
         parts.rarity = look.rarity;
         tabs.push_back(&cell.GetGameObject().AddComponent<CharacterTabButton>(parts));
     }
-    auto& line = UiKit::Rect(row.GetTransform(), "SelectionLine", {0.f, 0.f}, {1.f, 0.f}, {0.f, -14.f}, {0.f, 8.f});
+    auto& line =
+        UiKit::Rect(row.GetTransform(), "SelectionLine", {0.f, 0.f}, {1.f, 0.f}, {0.f, -14.f}, {0.f, 8.f});
     Image& lineImage = UiKit::Panel(line, kTabs[0].color, 4.f);
     lineImage.SetRaycastTarget(false);
     return row.GetGameObject().AddComponent<CharacterTabGroup>(std::move(tabs), &lineImage);
@@ -202,8 +211,8 @@ void SkinShopScreenTemplate::Build(GameObject& root) {
                              {-40.f, -(kGridTop + kGridBottom)});
     view.GetGameObject().AddComponent<RectMask2D>();
     UiKit::Panel(view, glm::vec4(1.f, 1.f, 1.f, 0.001f)); // drags anywhere in the view scroll it
-    auto& content = UiKit::Rect(view.GetTransform(), "Content", {0.f, 1.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f},
-                                {0.5f, 1.f});
+    auto& content = UiKit::Rect(view.GetTransform(), "Content", {0.f, 1.f}, {1.f, 1.f}, {0.f, 0.f},
+                                {0.f, 0.f}, {0.5f, 1.f});
     auto& grid = content.GetGameObject().AddComponent<GridLayoutGroup>();
     grid.SetCellSize(kCell);
     grid.SetSpacing(glm::vec2(kCellSpacing));
@@ -224,14 +233,15 @@ void SkinShopScreenTemplate::Build(GameObject& root) {
     parts.scrollAnchor = &anchor;
 
     auto& corner = UiKit::Rect(t, "TopLeft", {0.f, 1.f}, {0.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
-    Button& gift = UiKit::PushButton(corner.GetTransform(), "CoinsRewardButton", "", {190.f, -95.f}, {320.f, 130.f},
-                                     UiPalette::kGreen, UiPalette::kGreenLip);
+    Button& gift = UiKit::PushButton(corner.GetTransform(), "CoinsRewardButton", "", {190.f, -95.f},
+                                     {320.f, 130.f}, UiPalette::kGreen, UiPalette::kGreenLip);
     Transform& giftFace = *gift.GetTransform().Find("Face");
     UiKit::Icon(giftFace, "Gift", "Icon/Gift", {-105.f, 4.f}, glm::vec2(86.f), UiPalette::kWhite);
     UiKit::CoinIcon(giftFace, "Coin", {-28.f, 0.f}, 58.f);
     auto& giftValue = UiKit::Rect(giftFace, "Reward", {0.f, 0.f}, {1.f, 1.f}, {72.f, 0.f}, {-150.f, 0.f});
     parts.coinsRewardButton = &gift;
-    parts.coinsRewardText = &UiKit::ShadowLabel(giftValue.GetTransform(), "Text", "0", UiPalette::kButtonSize);
+    parts.coinsRewardText =
+        &UiKit::ShadowLabel(giftValue.GetTransform(), "Text", "0", UiPalette::kButtonSize);
 
     root.AddComponent<SkinShopScreen>(parts);
 }
@@ -264,22 +274,21 @@ void SkinShopScreenTemplate::BuildItem(GameObject& root) {
     parts.lockedMaterial = Material::Create("Locked skin", kLocked);
     parts.selectedPanel = &selected.GetGameObject();
     parts.deselectedPanel = &deselected.GetGameObject();
-    auto& check = UiKit::Icon(t, "Checkmark", "Circle", {kCell.x * 0.5f - 44.f, kCell.y * 0.5f - 44.f}, glm::vec2(64.f),
-                              UiPalette::kUp);
+    auto& check = UiKit::Icon(t, "Checkmark", "Circle", {kCell.x * 0.5f - 44.f, kCell.y * 0.5f - 44.f},
+                              glm::vec2(64.f), UiPalette::kUp);
     check.SetRaycastTarget(false);
     UiKit::Icon(check.GetTransform(), "Check", "Icon/Check", {0.f, 0.f}, glm::vec2(48.f), UiPalette::kWhite)
         .SetRaycastTarget(false);
     check.GetGameObject().SetActive(false);
     parts.checkmark = &check.GetGameObject();
     parts.purchaseNotification = &Dot(t, {-kCell.x * 0.5f + 36.f, kCell.y * 0.5f - 36.f}, 36.f);
-    parts.coinsPriceValue = &PricePill(t, "CoinsPriceView", "", true, {0.f, -kCell.y * 0.5f + 48.f}, {230.f, 68.f},
-                                       parts.coinsPriceView);
+    parts.coinsPriceValue = &PricePill(t, "CoinsPriceView", "", true, {0.f, -kCell.y * 0.5f + 48.f},
+                                       {230.f, 68.f}, parts.coinsPriceView);
     parts.adsPriceValue = &PricePill(t, "AdsPriceView", "Icon/Play", false, {0.f, -kCell.y * 0.5f + 48.f},
                                      {200.f, 68.f}, parts.adsPriceView);
     auto& chapter = UiKit::Box(t, "ChapterUnlockLabel", {0.f, -kCell.y * 0.5f + 56.f}, {290.f, 96.f});
-    parts.chapterUnlockLabel =
-        &UiKit::Label(chapter.GetTransform(), "Text", "COMPLETE\nCHAPTER 1", UiPalette::kCaptionSize - 4.f,
-                      UiPalette::kInkSoft);
+    parts.chapterUnlockLabel = &UiKit::Label(chapter.GetTransform(), "Text", "COMPLETE\nCHAPTER 1",
+                                             UiPalette::kCaptionSize - 4.f, UiPalette::kInkSoft);
     parts.chapterUnlockLabel->GetGameObject().SetActive(false);
     root.AddComponent<CharacterItem>(parts);
 }
