@@ -33,7 +33,9 @@ void SkinRewardPopupTemplate::Build(GameObject& root) {
     UiKit::Icon(place.GetTransform(), "Glow", "Circle", {0.f, 0.f}, glm::vec2(560.f),
                 glm::vec4(1.f, 0.88f, 0.45f, 0.55f))
         .SetRaycastTarget(false);
-    UiKit::Icon(place.GetTransform(), "Floor", "Circle", {0.f, -250.f}, {360.f, 80.f}, UiPalette::kCardShade)
+    // A soft floor the model stands on.
+    UiKit::Panel(UiKit::Box(place.GetTransform(), "Floor", {0.f, -250.f}, {360.f, 70.f}),
+                 UiPalette::kCardShade, 35.f)
         .SetRaycastTarget(false);
     auto& stage = UiKit::Box(place.GetTransform(), "Stage", {0.f, 0.f}, {620.f, 640.f});
     stage.GetGameObject().AddComponent<UiModelSlot>();

@@ -107,7 +107,8 @@ CharacterPanel& BuildPanel(Transform& t) {
     // The stage: a soft floor under the model.
     auto& stage = UiKit::Rect(p, "Stage", {0.f, 0.f}, {0.f, 1.f}, {250.f, 0.f}, {440.f, -40.f});
     UiKit::Panel(stage, UiPalette::kCardInset, 36.f).SetRaycastTarget(false);
-    UiKit::Icon(stage.GetTransform(), "Floor", "Circle", {0.f, -190.f}, {300.f, 70.f}, UiPalette::kCardShade)
+    UiKit::Panel(UiKit::Box(stage.GetTransform(), "Floor", {0.f, -200.f}, {300.f, 60.f}),
+                 UiPalette::kCardShade, 30.f)
         .SetRaycastTarget(false);
     auto& preview = UiKit::Box(stage.GetTransform(), "Preview", {0.f, 0.f}, {440.f, 520.f});
     Transform& modelRoot = ModelPlace(preview, -200.f, SkinShopScreenTemplate::kPanelModelScale);
