@@ -245,10 +245,13 @@ TEST_F(SkinShopScreenTest, TheBoughtAndEquippedSkinRunsTheNextLevel) {
 
 TEST_F(SkinShopScreenTest, TheRewardPopupScalesInAndEquipsOrJustCloses) {
     auto& ui = game.Scope().Resolve<ui::UIService>();
+    std::vector<types::EPopupType> shown;
+    auto shownLines = ui::UIService::PopupShown().Add([&](types::EPopupType type) { shown.push_back(type); });
     int closed = 0;
     auto* popup = dynamic_cast<ui::SkinRewardPopup*>(
         ui.ShowPopupAndGet(types::EPopupType::SkinRewardPopup, [&] { ++closed; }));
     ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(shown, std::vector<types::EPopupType>{types::EPopupType::SkinRewardPopup}) << "its status line";
     popup->SetCharacter(*Skins().GetCharacterDataById("lime"));
     ASSERT_NE(popup->Model(), nullptr);
     auto* place = platform::UiPath::Find("SkinRewardPopup/CharacterPlace");
