@@ -49,7 +49,7 @@ public:
     void RecordBonusLevelCompleted() override;
     void RecordChallengeLevelCompleted();
     void RecordCoinsCollected(int count) override;
-    void RecordCoinsSpent(int count);
+    void RecordCoinsSpent(int count) override;
     void RecordSkinsUnlocked(int count) override;
     void RecordCompletedLevelWithSkin(std::string_view skinId) override;
     void RecordRainbowPathWin();
