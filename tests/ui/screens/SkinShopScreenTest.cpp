@@ -1,6 +1,7 @@
 #include "ui/screens/skinshop/SkinShopScreen.h"
 #include "features/characters/CharacterService.h"
 #include "frame/hub/Hub.h"
+#include "frame/records/AccountAchievementsProgress.h"
 #include "frame/services/IUIService.h"
 #include "frame/standins/StandInAdsService.h"
 #include "frame/state/GameValues.h"
@@ -68,6 +69,24 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // Whether any account's record of that achievement has progress or is unlocked.
+    static bool Recorded(std::string_view id) {
+        const auto& progress = GameValues::AchievementsProgressData();
+        std::vector<const frame::Data::Progress::AccountAchievementsProgress*> accounts{
+            &progress.GuestProgress};
+        for (const auto& account : progress.AccountsProgress) {
+            accounts.push_back(&account);
+        }
+        for (const auto* account : accounts) {
+            for (const auto& entry : account->Achievements) {
+                if (entry.Id == id && (entry.IsUnlocked || entry.Progress > 0)) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     void SetCoins(int coins) {
@@ -159,6 +178,8 @@ TEST_F(SkinShopScreenTest, BuyingAtExactlyThePriceTakesTheCoinsUnlocksAndOffersE
     EXPECT_EQ(Cell(shop, "ruby")->PriceText(), "");
     EXPECT_TRUE(shop.Panel()->ShowsEquip());
     EXPECT_EQ(GameValues::CurrentCharacter(), "default") << "buying does not equip";
+    EXPECT_TRUE(Recorded("spend_coins_500")) << "the coins spent reach the achievements";
+    EXPECT_TRUE(Recorded("unlock_first_skin"));
 }
 
 TEST_F(SkinShopScreenTest, EquippingAnotherSkinAndTheDefaultAgainChangesWhatThePlayerWears) {
