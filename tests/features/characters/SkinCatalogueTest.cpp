@@ -16,8 +16,12 @@
 #include "gameplay/player/PlayerFactory.h"
 #include "gameplay/player/PlayerTemplate.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/AudioVoice.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Time.h"
 #include "platform/di/Scope.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/scene/GameObject.h"
@@ -272,6 +276,43 @@ TEST_F(SkinRunTest, ASkinWithAnUnknownModelTemplateIsWornWithThePlainModel) {
     game.Step(5);
     service.Init();
     EXPECT_EQ(errors.lines.size(), 1u); // covered once, not again at every initialisation
+}
+
+} // namespace
+} // namespace stopgo::features
+
+namespace stopgo::features {
+namespace {
+
+TEST_F(SkinRunTest, RunningSkinsPlayAFootstepAsEachFootLands) {
+    std::vector<std::string> clips;
+    game.Press(game.ScreenCenter());
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Step();
+        for (const platform::AudioVoice& voice : platform::AudioSystem::Voices()) {
+            if (voice.startFrame == platform::Time::FrameCount()) {
+                clips.push_back(voice.clip->Name());
+            }
+        }
+    }
+    game.Release();
+    // A second of running is two run cycles: a step per foot each.
+    EXPECT_GE(std::count(clips.begin(), clips.end(), SkinModels::kFootstepClip), 3);
+}
+
+TEST_F(SkinRunTest, ModelsSideBySideIdleOutOfStep) {
+    std::vector<platform::Transform*> torsos;
+    for (int i = 0; i < 3; ++i) {
+        platform::GameObject* model = platform::Templates::Instantiate("Skin_ruby");
+        ASSERT_NE(model, nullptr);
+        torsos.push_back(model->GetTransform().Find("Rig/Torso"));
+    }
+    game.Step(20);
+    std::set<float> heights;
+    for (const platform::Transform* torso : torsos) {
+        heights.insert(torso->LocalPosition().y);
+    }
+    EXPECT_EQ(heights.size(), torsos.size()) << "each breathes at its own point of the loop";
 }
 
 } // namespace
