@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiPath.h"
 #include "types/CharacterData.h"
+#include "ui/popups/SkinRewardPopup.h"
 #include "ui/screens/ScreensGame.h"
 #include "ui/screens/dailyrewards/DailyRewardItem.h"
 #include "ui/service/UIService.h"
@@ -201,7 +202,7 @@ TEST_F(DailyRewardsTest, AChestDayWithNoCommonSkinLeftPaysTheFallback) {
     EXPECT_EQ(game.Coins(), coins + expected);
 }
 
-TEST_F(DailyRewardsTest, TheLastDayPaysItsSkinAndLeadsToTheLobby) {
+TEST_F(DailyRewardsTest, TheLastDayPaysItsSkinShowsItAndLeadsToTheLobby) {
     ClaimedUpTo(6);
     OpenScreen();
     auto& characters = game.Scope().Resolve<features::CharacterService>();
@@ -210,6 +211,17 @@ TEST_F(DailyRewardsTest, TheLastDayPaysItsSkinAndLeadsToTheLobby) {
     EXPECT_EQ(characters.GetLockedSpecialSkinPool().size(), specialBefore - 1) << "the won skin is unlocked";
     EXPECT_FALSE(Rewards().CanClaimOneMoreReward());
     game.StepSeconds(4.f);
+    // The won skin pops in first; continue leads on.
+    auto* popupObject = platform::UiPath::Find("SkinRewardPopup");
+    ASSERT_NE(popupObject, nullptr);
+    auto* popup = popupObject->GetComponent<ui::SkinRewardPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->Character(), nullptr);
+    EXPECT_TRUE(characters.IsCharacterUnlocked(popup->Character()->Id));
+    EXPECT_NE(popup->Model(), nullptr);
+    EXPECT_EQ(game.CurrentScreen(), EScreenType::DailyRewardsScreen);
+    ASSERT_TRUE(game.Tap("SkinRewardPopup/ContinueButton"));
+    game.StepSeconds(1.f);
     EXPECT_EQ(game.CurrentScreen(), EScreenType::LobbyScreen);
 }
 

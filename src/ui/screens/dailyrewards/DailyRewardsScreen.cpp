@@ -14,6 +14,7 @@
 #include "types/CharacterData.h"
 #include "types/EPopupType.h"
 #include "ui/coinflight/CoinsFlightAnimator.h"
+#include "ui/popups/SkinRewardPopup.h"
 #include "ui/screens/dailyrewards/DailyRewardItem.h"
 #include "ui/service/UIService.h"
 
@@ -312,10 +313,16 @@ void DailyRewardsScreen::ShowSkinPopup(const features::DailyRewardClaimResult& r
             screen->Finish();
         }
     };
-    if (!_uiService || !_uiService->ShowPopupAndGet(types::EPopupType::SkinRewardPopup, finish)) {
+    BasePopup* popup =
+        _uiService ? _uiService->ShowPopupAndGet(types::EPopupType::SkinRewardPopup, finish) : nullptr;
+    if (!popup) {
         Log::Info("[DailyRewardsScreen] won the skin " + result.Skin->Id +
                   "; it is unlocked, the skin reward popup cannot be shown");
         Finish();
+        return;
+    }
+    if (auto* skinPopup = dynamic_cast<SkinRewardPopup*>(popup)) {
+        skinPopup->SetCharacter(*result.Skin);
     }
 }
 
