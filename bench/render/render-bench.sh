@@ -56,6 +56,10 @@ triangles=$(value "$summary" triangles_max)
 
 echo "render-bench: the skin shop, $frames frames" >&2
 echo "100 tap SkinShopTab" >"$work/shop.txt"
+# A returning player who needs no consent form, so the lobby (and its SKINS tab) comes up at once.
+mkdir -p "$work/shopdata"
+printf '{"cons":"1","constpver":"1.0"}' >"$work/shopdata/prefs.json"
+printf '{"consent":{"region":"us"}}' >"$work/shopdata/dev_settings.json"
 env -u WAYLAND_DISPLAY LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy MESA_SHADER_CACHE_DIR="$work/cache" \
   xvfb-run -a -s "-screen 0 720x1280x24" \
   "$stopgo" --fixed-step --seed 1 --data-dir "$work/shopdata" --stats --frames "$frames" --script "$work/shop.txt" \

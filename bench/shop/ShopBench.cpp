@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -37,6 +38,10 @@ void BM_SkinShopFrame(benchmark::State& state) {
     const auto data =
         std::filesystem::temp_directory_path() / ("stopgo-shop-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data, error);
+    // A returning player who accepted the privacy terms where no consent form is needed, so start-up
+    // goes straight to the lobby.
+    std::ofstream(data / "prefs.json") << R"({"cons":"1","constpver":"1.0"})";
+    std::ofstream(data / "dev_settings.json") << R"({"consent":{"region":"us"}})";
     {
         platform::Prefs::Open(data);
         platform::DevSettings::Load(data);

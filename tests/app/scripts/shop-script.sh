@@ -13,7 +13,11 @@ fail() {
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-# A first start writes the record; then it is given 1500 coins, as a player who has earned them.
+# A returning player who accepted the privacy terms where no consent form is needed (as the window
+# tests' players), so start-up goes straight to the lobby and the frame numbers hold. A first start
+# writes the record; then it is given 1500 coins, as a player who has earned them.
+printf '{"cons":"1","constpver":"1.0"}' >"$data/prefs.json"
+printf '{"consent":{"region":"us"}}' >"$data/dev_settings.json"
 "$stopgo" --headless --frames 90 --seed 1 --data-dir "$data" >/dev/null || fail "the first start failed"
 record="$data/prefs.json"
 grep -q '\\"Coins\\":0,' "$record" || fail "no fresh record with 0 coins in $record"
