@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The lobby's tab bar stays usable when a tab's screen does not exist yet: a script that taps the
-# skin shop's tab and then the lobby's tab finds both, and the game stays on the lobby.
+# The lobby's tab bar stays usable from tab to tab: a script that taps the skin shop's tab and then
+# the lobby's tab finds both, the shop opens, and the game ends back on the lobby.
 #     tab-without-screen.sh STOPGO
 set -uo pipefail
 stopgo=$1
@@ -25,7 +25,7 @@ if ! printf '%s\n' "$output" | grep -q '^startup: initialized after'; then
   exit 1
 fi
 if [ "$(printf '%s\n' "$output" | grep '^screen: ' | tail -n 1)" != "screen: LobbyScreen" ] ||
-   printf '%s\n' "$output" | grep -q '^screen: SkinShopScreen'; then
-  echo "tab-without-screen: expected the game to stay on the lobby" >&2
+   ! printf '%s\n' "$output" | grep -q '^screen: SkinShopScreen'; then
+  echo "tab-without-screen: expected the shop and then the lobby again" >&2
   exit 1
 fi
