@@ -1,7 +1,9 @@
 #include "frame/services/IUIService.h"
 #include "gameplay/flow/GameStateMachine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
 #include "platform/ui/UiPath.h"
+#include "ui/composition/UITemplates.h"
 #include "ui/screens/ScreensGame.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +15,14 @@ using namespace stopgo;
 using stopgo::test::ScreensGame;
 using types::EScreenType;
 
-// The tab bar of the real game, over the screens that exist so far: a tab whose screen is not made
-// yet keeps the player on the lobby with the bar to tap on.
-TEST(TabBarInGame, ATabWhoseScreenDoesNotExistYetLeavesTheLobbyAndItsBarInPlace) {
+// The tab bar of the real game: a tab whose screen cannot be made keeps the player on the lobby
+// with the bar to tap on.
+TEST(TabBarInGame, ATabWhoseScreenCannotBeMadeLeavesTheLobbyAndItsBarInPlace) {
     ScreensGame game;
     ASSERT_TRUE(game.RunToLobby());
+    // Every tab's screen is built by now: the skin shop's template is made to build nothing.
+    platform::Templates::Register(ui::UITemplates::ScreenId(EScreenType::SkinShopScreen),
+                                  [](platform::GameObject&) {});
     ASSERT_TRUE(game.Tap("TabBar/SkinShopTab"));
     game.Step(5);
     EXPECT_EQ(game.CurrentScreen(), EScreenType::LobbyScreen);
