@@ -296,18 +296,30 @@ bool Autoplayer::TapSpecial(std::string_view path) {
 }
 
 bool Autoplayer::AnswerPopups() {
-    // Each popup the game may open between levels, and the button that puts it away.
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kAnswers{{
-        {"BonusLevelPopup", "BonusLevelPopup/LaterButton"},
-        {"ChallengeLevelPopup", "ChallengeLevelPopup/LaterButton"},
-        {"RateUsPopup", "RateUsPopup/CloseButton"},
+    // What the game may open between levels, and the buttons that move past it, the first that can
+    // be tapped winning: the day's reward is claimed, offers are put off, rate-us is closed.
+    struct Answer {
+        std::string_view root;
+        std::array<std::string_view, 2> buttons;
+    };
+    static constexpr std::array<Answer, 5> kAnswers{{
+        {"SkinRewardPopup", {"SkinRewardPopup/ContinueButton", {}}},
+        {"BonusLevelPopup", {"BonusLevelPopup/LaterButton", {}}},
+        {"ChallengeLevelPopup", {"ChallengeLevelPopup/LaterButton", {}}},
+        {"RateUsPopup", {"RateUsPopup/CloseButton", {}}},
+        {"DailyRewardsScreen", {"DailyRewardsScreen/ClaimButton", "DailyRewardsScreen/NoThanksButton"}},
     }};
     _sinceSpecialTap += platform::Time::UnscaledDeltaTime();
-    for (const auto& [popup, button] : kAnswers) {
-        if (platform::UiPath::Find(popup)) {
-            TapSpecial(button);
-            return true; // open, or fading out
+    for (const auto& answer : kAnswers) {
+        if (!platform::UiPath::Find(answer.root)) {
+            continue;
         }
+        for (const std::string_view button : answer.buttons) {
+            if (!button.empty() && TapSpecial(button)) {
+                break;
+            }
+        }
+        return true; // open, or on its way out
     }
     return false;
 }

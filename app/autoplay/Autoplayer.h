@@ -101,8 +101,8 @@ private:
     bool Touches(float from, float to, float ahead) const;
     void Hold(bool held);
     void Report(bool complete);
-    // Puts away a popup the game opened between levels (a special level's announcement with Later,
-    // rate-us with its close button). True while one is open.
+    // Moves past what the game opened between levels (the day's reward is claimed, an announcement
+    // put off with Later, rate-us closed). True while one is open.
     bool AnswerPopups();
     // At the lobby: plays an unlocked bonus level from the special levels screen, as a player would.
     // True while it is busy there.

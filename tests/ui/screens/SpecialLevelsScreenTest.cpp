@@ -131,3 +131,20 @@ TEST(SpecialLevelsPanelText, NoThresholdLeftNeverReadsLevelMinusOne) {
     EXPECT_EQ(ui::SpecialLevelsPanel::StatusText(status, ui::BonusLevelsPanel::kTexts),
               "AVAILABLE 1<br>BONUS LEVEL");
 }
+
+TEST_F(SpecialLevelsScreenTest, TheChallengeAnnouncementOffersNoPlayWhileChallengesCannotRun) {
+    GameValues::SetUnlockedChallengeLevelsCount(1);
+    GameValues::SetShowNewChallengeLevel(true);
+    ASSERT_TRUE(game.LoadLevel(0));
+    ASSERT_EQ(popups, std::vector{EPopupType::ChallengeLevelPopup});
+    game.StepSeconds(0.5f);
+    auto* play = platform::UiPath::Find("ChallengeLevelPopup/PlayButton");
+    ASSERT_NE(play, nullptr);
+    EXPECT_FALSE(play->GetComponent<platform::Button>()->IsInteractable());
+    game.Tap("ChallengeLevelPopup/PlayButton");
+    game.StepSeconds(1.f);
+    EXPECT_EQ(game.Manager().LevelType(), types::LevelType::Normal);
+    ASSERT_TRUE(game.Tap("ChallengeLevelPopup/LaterButton"));
+    game.StepSeconds(1.f);
+    EXPECT_EQ(game.CurrentScreen(), EScreenType::LobbyScreen);
+}

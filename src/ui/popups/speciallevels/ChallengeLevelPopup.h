@@ -12,6 +12,8 @@ public:
 protected:
     void ClearAnnouncement() override;
     void LoadLevel() override;
+    // A challenge needs the scene's challenge manager to run.
+    bool CanPlay() const override;
 };
 
 } // namespace stopgo::ui

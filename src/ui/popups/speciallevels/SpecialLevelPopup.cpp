@@ -23,11 +23,14 @@ void SpecialLevelPopup::Awake() {
 void SpecialLevelPopup::Show() {
     BasePopup::Show();
     _playClicked = false;
+    if (auto* play = _playBtn.Get()) {
+        play->SetInteractable(CanPlay());
+    }
     ClearAnnouncement();
 }
 
 void SpecialLevelPopup::OnPlay() {
-    if (!IsVisible()) {
+    if (!IsVisible() || !CanPlay()) {
         return; // a second tap while the popup fades out
     }
     _playClicked = true;

@@ -28,6 +28,8 @@ protected:
     gameplay::GameManager* Manager() const;
     virtual void ClearAnnouncement() = 0;
     virtual void LoadLevel() = 0;
+    // Whether the game can run this kind of level now; Play stays off otherwise.
+    virtual bool CanPlay() const { return true; }
 
 private:
     void OnPlay();
