@@ -1,9 +1,11 @@
 #include "frame/standins/StandInAdsService.h"
 
 #include "frame/hub/Hub.h"
+#include "frame/standins/StandInAdsSettings.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
 #include "platform/net/Network.h"
+#include "platform/sdk/dev/DevSettings.h"
 #include "toolkit/update/UpdateManager.h"
 #include "types/AdWatchedData.h"
 
@@ -51,6 +53,10 @@ void StandInAdsService::Init() {
     if (std::exchange(_initialized, true)) {
         return;
     }
+    // A developer can have ads ready from the start; switches set from code stay as they are.
+    const auto settings = platform::DevSettings::Read<StandInAdsSettings>("standInAds");
+    State().rewardedLoaded = State().rewardedLoaded || settings.rewardedLoaded;
+    State().interstitialLoaded = State().interstitialLoaded || settings.interstitialLoaded;
     _subscriptions += Hub::ShowRewardedVideo.Subscribe(
         [this](const std::function<void()>& onSuccess, const std::string& placement) {
             TryShowRewarded(onSuccess, placement, {});

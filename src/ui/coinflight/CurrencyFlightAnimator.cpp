@@ -66,6 +66,18 @@ glm::vec2 CurrencyFlightAnimator::GetAnchoredPositionInRect(const RectTransform&
     return local;
 }
 
+void CurrencyFlightAnimator::HoldPendingRise() {
+    if (CurrencyCounter* counter = Counter()) {
+        counter->HoldPendingRise();
+    }
+}
+
+void CurrencyFlightAnimator::ReleaseHeldRise() {
+    if (CurrencyCounter* counter = Counter()) {
+        counter->ShowBalanceNow();
+    }
+}
+
 void CurrencyFlightAnimator::Play(RectTransform& source, int count, std::function<void()> onComplete) {
     const frame::CurrencyFlightSettings& settings = Settings();
     CurrencyCounter* counter = Counter();

@@ -31,6 +31,10 @@ public:
     // Flies max(count, 1) icons from the centre of source to the counter's icon; returns at once and
     // runs onComplete (may be empty) when every icon has landed. Both ends are measured now.
     void Play(platform::RectTransform& source, int count, std::function<void()> onComplete);
+    // For a flight that starts a few frames after the balance rose: the counter keeps showing the
+    // old balance until then. Release shows the balance at once when the flight will not come.
+    void HoldPendingRise();
+    void ReleaseHeldRise();
 
     // The icons a count flies, and the pause between their starts: never spread over more than the
     // settings' longest spawn time.

@@ -59,13 +59,27 @@ void CurrencyCounter::StopValueAnimation() {
 }
 
 void CurrencyCounter::AnimatePendingValueChange(float delayBeforeStart) {
-    if (!IsActiveAndEnabled() || _countAnimationDuration <= 0.f ||
+    if (!IsActiveAndEnabled() || IsCounting() || _countAnimationDuration <= 0.f ||
         _pendingAnimationStartValue >= _pendingAnimationTargetValue ||
-        _pendingAnimationTargetValue != _displayedValue) {
+        (_pendingAnimationTargetValue != _displayedValue && _pendingAnimationStartValue != _displayedValue)) {
         return;
     }
     SetDisplayedValue(_pendingAnimationStartValue);
     CountUpTo(_pendingAnimationTargetValue, delayBeforeStart);
+}
+
+void CurrencyCounter::HoldPendingRise() {
+    if (IsCounting() || _pendingAnimationStartValue >= _pendingAnimationTargetValue ||
+        _pendingAnimationTargetValue != _displayedValue) {
+        return;
+    }
+    SetDisplayedValue(_pendingAnimationStartValue);
+}
+
+void CurrencyCounter::ShowBalanceNow() {
+    if (!IsCounting()) {
+        ApplyValueInstant(CurrentValue());
+    }
 }
 
 void CurrencyCounter::CountUpTo(int target, float delay) {

@@ -31,6 +31,10 @@ public:
     // Replays the pending rise after delay seconds (scaled), when the counter is active, the rise is
     // still what the text shows (nothing changed the balance since) and counting takes time.
     void AnimatePendingValueChange(float delayBeforeStart);
+    // Shows the value before the pending rise until a flight that starts a little later replays it.
+    void HoldPendingRise();
+    // Ends a hold without a count-up: the balance as it is, unless a count-up runs.
+    void ShowBalanceNow();
     // A short elastic punch of the icon's scale.
     void PunchIcon();
     void ApplyValueInstant(int value);

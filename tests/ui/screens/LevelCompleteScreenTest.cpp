@@ -5,14 +5,17 @@
 #include "frame/staticdata/LevelConfig.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/flow/LevelScore.h"
+#include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiPath.h"
 #include "ui/screens/ScreensGame.h"
+#include "ui/widgets/VisualEffectUI.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -63,6 +66,10 @@ protected:
     }
     std::string CoinsText() {
         auto* text = platform::UiPath::Find("LevelCompleteScreen/Reward/Coins/Text");
+        return text ? text->GetComponent<platform::Text>()->GetText() : "";
+    }
+    static std::string CounterText() {
+        auto* text = platform::UiPath::Find("CurrencyPanel/Coins/CountArea/Count");
         return text ? text->GetComponent<platform::Text>()->GetText() : "";
     }
     platform::Button* Button(const char* path) {
@@ -132,7 +139,22 @@ TEST_F(LevelCompleteScreenTest, WatchingTheAdPaysTheMultipliedRewardOnce) {
     EXPECT_EQ(rewarded, std::vector<std::string>{"level_complete_screen"});
     game.Step(); // the ad plays out on the next frame
     EXPECT_EQ(CoinsText(), "+321");
-    EXPECT_EQ(game.Coins(), before + 107) << "the rest is paid once the screen has faded out";
+    EXPECT_EQ(game.Coins(), before + 107 + 214) << "paid as the coins take off";
+    EXPECT_TRUE(ui::VisualEffectUI::AnimationActive());
+    EXPECT_EQ(CounterText(), std::to_string(before + 107)) << "the counter waits for the coins";
+    std::vector<int> counted;
+    for (int frame = 0; frame < 300 && ui::VisualEffectUI::AnimationActive(); ++frame) {
+        game.Step();
+        const int shown = std::stoi(CounterText());
+        if (counted.empty() || counted.back() != shown) {
+            counted.push_back(shown);
+        }
+    }
+    EXPECT_FALSE(ui::VisualEffectUI::AnimationActive()) << "the effect ends once the coins have landed";
+    EXPECT_GT(counted.size(), 3u) << "the counter counts up while the coins land";
+    EXPECT_TRUE(std::is_sorted(counted.begin(), counted.end()));
+    EXPECT_EQ(counted.back(), before + 107 + 214);
+    EXPECT_EQ(game.CurrentScreen(), EScreenType::LevelCompleteScreen) << "it fades out after the show";
     ASSERT_TRUE(game.RunToLobby());
     EXPECT_EQ(game.Coins(), before + 107 + 214);
     EXPECT_EQ(levelLoads, 1);
@@ -181,4 +203,69 @@ TEST_F(LevelCompleteScreenTest, AnAdThatDoesNotPayLeavesThePlainCollectUsableTwo
     ASSERT_TRUE(game.RunToLobby());
     EXPECT_EQ(game.Coins(), before + 107);
     EXPECT_EQ(levelLoads, 1);
+}
+
+// The coin effect must never hold the screen: neither when its screen goes away mid-way, nor when a
+// second effect starts while the first still plays, nor when its coins never land.
+class LevelCompleteCoinsEffectTest : public LevelCompleteScreenTest {
+protected:
+    ui::VisualEffectUI& Effect() {
+        return *platform::UiPath::Find("LevelCompleteScreen/Reward/CoinsFx")
+                    ->GetComponent<ui::VisualEffectUI>();
+    }
+    void WinWithTheScreenShown() {
+        Win(kHardLevel, 7);
+        game.Step();
+        ASSERT_TRUE(Effect().IsActiveAndEnabled());
+    }
+    // Frames until the effect has ended, at most limit.
+    int FramesUntilTheEffectEnds(int limit = 600) {
+        int frames = 0;
+        while (ui::VisualEffectUI::AnimationActive() && frames < limit) {
+            game.Step();
+            ++frames;
+        }
+        return frames;
+    }
+};
+
+TEST_F(LevelCompleteCoinsEffectTest, DisablingTheScreenMidWayEndsTheEffect) {
+    WinWithTheScreenShown();
+    ui::VisualEffectUI::CoinsFX().Fire();
+    game.Step(10);
+    ASSERT_TRUE(ui::VisualEffectUI::AnimationActive());
+    ASSERT_EQ(Effect().FlightsStarted(), 1);
+    platform::UiPath::Find("LevelCompleteScreen")->SetActive(false);
+    EXPECT_FALSE(ui::VisualEffectUI::AnimationActive());
+    game.Step(120);
+    EXPECT_FALSE(ui::VisualEffectUI::AnimationActive()) << "the first flight's landing changes nothing";
+}
+
+TEST_F(LevelCompleteCoinsEffectTest, ASecondEffectReplacesTheFirstAndHoldsUntilItsOwnCoinsLand) {
+    WinWithTheScreenShown();
+    ui::VisualEffectUI::CoinsFX().Fire();
+    const int single = FramesUntilTheEffectEnds();
+    ASSERT_GT(single, ui::VisualEffectUI::kStartDelayFrames);
+    ASSERT_LT(single, 600);
+
+    ui::VisualEffectUI::CoinsFX().Fire();
+    game.Step(20);
+    ui::VisualEffectUI::CoinsFX().Fire();
+    const int second = FramesUntilTheEffectEnds();
+    EXPECT_GE(second, single - 1) << "the first flight's landing does not end the second effect";
+    EXPECT_LT(second, single + 2);
+    EXPECT_EQ(Effect().FlightsStarted(), 3);
+}
+
+TEST_F(LevelCompleteCoinsEffectTest, CoinsThatNeverLandAreGivenUpAfterTheTimeOut) {
+    WinWithTheScreenShown();
+    platform::Time::SetTimeScale(0.f); // the flight's tweens stand still
+    ui::VisualEffectUI::CoinsFX().Fire();
+    const int frames = FramesUntilTheEffectEnds(1000);
+    EXPECT_NEAR(frames * test::HeadlessGame::kStep,
+                ui::VisualEffectUI::kMaxEffectSeconds +
+                    ui::VisualEffectUI::kStartDelayFrames * test::HeadlessGame::kStep,
+                0.05f);
+    EXPECT_FALSE(ui::VisualEffectUI::AnimationActive());
+    platform::Time::SetTimeScale(1.f);
 }

@@ -19,9 +19,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiParticleBurst.h"
 #include "toolkit/text/StringCache.h"
 #include "ui/base/GroupFade.h"
+#include "ui/widgets/VisualEffectUI.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -42,7 +42,6 @@ constexpr const char* kSecondChanceKey = "Ads_Reward_Second_Chance";
 constexpr const char* kFirstMultiplierKey = "Ads_Reward_Multiplier_1";
 constexpr const char* kSecondMultiplierKey = "Ads_Reward_Multiplier_2";
 constexpr const char* kCoinsPerLevelKey = "Coins_Per_Level_Completion";
-constexpr int kCoinsFxParticles = 40;
 
 void SetActive(const Ref<GameObject>& object, bool active) {
     if (auto* o = object.Get()) {
@@ -60,8 +59,7 @@ LevelCompleteScreen::LevelCompleteScreen(const Parts& parts)
     : _cg(parts.cg), _coinsText(parts.coinsText), _coinMultiplierText(parts.coinMultiplierText),
       _collectXButtonRoot(parts.collectXButtonRoot), _collectXButton(parts.collectXButton),
       _collectButton(parts.collectButton), _collectButtonRoot(parts.collectButtonRoot),
-      _coinsFx(parts.coinsFx), _fadeInDuration(parts.fadeInDuration),
-      _fadeOutDuration(parts.fadeOutDuration) {}
+      _fadeInDuration(parts.fadeInDuration), _fadeOutDuration(parts.fadeOutDuration) {}
 
 void LevelCompleteScreen::Construct(frame::IRemoteConfigProvider& remoteConfigProvider,
                                     frame::IAdsService& adsService) {
@@ -121,6 +119,7 @@ bool LevelCompleteScreen::IsOfferMade() const {
 
 void LevelCompleteScreen::Show() {
     _isHidden = false;
+    _restPaid = false;
     auto* manager = Manager();
     _levelType = manager ? manager->LevelType() : LevelType::Normal;
     const auto* settings = frame::SettingsManager::MonetizationSettings();
@@ -235,6 +234,10 @@ void LevelCompleteScreen::AddMultipliedCoins() {
 }
 
 void LevelCompleteScreen::PayMultipliedRest() {
+    if (_restPaid) {
+        return;
+    }
+    _restPaid = true;
     // The base reward was paid at the finish: the player ends with multiplier x the base.
     const int rest = SaturatingInt::Clamp(std::int64_t{_coins} * (_adsRewardMultiplier - 1));
     if (rest <= 0) {
@@ -336,13 +339,13 @@ Routine LevelCompleteScreen::PlayMultipliedReward(LevelCompleteScreen* self) {
     if (auto* text = self->_coinsText.Get()) {
         text->SetText(PlusCoins(self->GetCoinsCountForRewarded()));
     }
-    if (auto* fx = self->_coinsFx.Get()) {
-        fx->Emit(kCoinsFxParticles);
-        float waited = 0.f;
-        while (self->_coinsFx && self->_coinsFx->AliveCount() > 0 && waited < kCoinsEffectMaxSeconds) {
-            co_await NextFrame{};
-            waited += Time::UnscaledDeltaTime();
-        }
+    // Paid before the coins fly, so the counter counts the rise up as they land.
+    self->PayMultipliedRest();
+    ui::VisualEffectUI::CoinsFX().Fire();
+    float waited = 0.f;
+    while (ui::VisualEffectUI::AnimationActive() && waited < kCoinsEffectMaxSeconds) {
+        co_await NextFrame{};
+        waited += Time::UnscaledDeltaTime();
     }
     self->_hideCallback = [self] { self->CollectMultiplier(); };
     self->Hide();

@@ -18,7 +18,6 @@ class Button;
 class CanvasGroup;
 class GameObject;
 class Text;
-class UiParticleBurst;
 } // namespace stopgo::platform
 namespace stopgo::frame {
 class IAdsService;
@@ -42,7 +41,7 @@ public:
     static constexpr float kDefaultFadeSeconds = 2.f;
     static constexpr float kPlainCollectDelay = 1.5f;    // game seconds before the plain collect shows
     static constexpr float kPlainCollectRetry = 2.f;     // game seconds after asking for the ad
-    static constexpr float kCoinsEffectMaxSeconds = 3.f; // the effect never holds the screen longer
+    static constexpr float kCoinsEffectMaxSeconds = 5.f; // the effect never holds the screen longer
 
     struct Parts {
         platform::CanvasGroup* cg = nullptr;
@@ -52,7 +51,6 @@ public:
         platform::Button* collectXButton = nullptr;
         platform::Button* collectButton = nullptr;
         platform::GameObject* collectButtonRoot = nullptr;
-        platform::UiParticleBurst* coinsFx = nullptr; // bursts when the multiplied reward is taken
         float fadeInDuration = kDefaultFadeSeconds;
         float fadeOutDuration = kDefaultFadeSeconds;
     };
@@ -112,7 +110,6 @@ private:
     platform::Ref<platform::Button> _collectXButton;
     platform::Ref<platform::Button> _collectButton;
     platform::Ref<platform::GameObject> _collectButtonRoot;
-    platform::Ref<platform::UiParticleBurst> _coinsFx;
     float _fadeInDuration;
     float _fadeOutDuration;
     platform::Ref<gameplay::GameManager> _gameManager;
@@ -127,6 +124,7 @@ private:
     int _coins = 0;
     bool _isHidden = true;
     bool _fireCallbacks = false;
+    bool _restPaid = false; // the multiplied rest of this showing has been paid
     platform::RoutineHandle _showCollectRewardButtonCor;
     toolkit::Probabilities::WeightedProbabilityTable<std::string> _probabilityTable;
     bool _ignoreTransition = false;

@@ -6,13 +6,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiParticleBurst.h"
 #include "ui/screens/common/PulseOnEnable.h"
 #include "ui/screens/common/ScreenIcons.h"
 #include "ui/screens/common/ScreenKit.h"
 #include "ui/screens/complete/LevelCompleteScreen.h"
 #include "ui/widgets/UiKit.h"
 #include "ui/widgets/UiPalette.h"
+#include "ui/widgets/VisualEffectUI.h"
 
 #include <array>
 
@@ -37,7 +37,7 @@ void Stars(Transform& parent) {
     }
 }
 
-Text& RewardCard(Transform& parent, UiParticleBurst*& fx) {
+Text& RewardCard(Transform& parent) {
     auto& card = UiKit::Box(parent, "Reward", {0.f, 200.f}, {780.f, 400.f});
     UiKit::Card(card, UiPalette::kBar, UiPalette::kBarShade, UiPalette::kCardRadius).SetRaycastTarget(false);
     auto& caption = UiKit::Box(card.GetTransform(), "Caption", {0.f, 120.f}, {700.f, 80.f});
@@ -46,20 +46,17 @@ Text& RewardCard(Transform& parent, UiParticleBurst*& fx) {
     auto& amount = UiKit::Box(card.GetTransform(), "Coins", {70.f, -30.f}, {460.f, 170.f});
     Text& coins = UiKit::ShadowLabel(amount.GetTransform(), "Text", "+0", 140.f, UiPalette::kGold);
 
-    auto& burst = UiKit::Box(card.GetTransform(), "CoinsFx", {-230.f, -30.f}, glm::vec2(20.f));
-    UiParticleSettings settings;
-    settings.maxParticles = 48;
-    settings.speed = {500.f, 1100.f};
-    settings.spread = 120.f;
-    settings.lifetime = {0.8f, 1.2f};
-    settings.startSize = {50.f, 80.f};
-    settings.endSizeFactor = 0.6f;
-    settings.endColor = glm::vec4(1.f);
-    settings.gravity = {0.f, -1800.f};
-    settings.spin = {-200.f, 200.f};
-    settings.sprite = "Coin";
-    fx = &burst.GetGameObject().AddComponent<UiParticleBurst>();
-    fx->SetSettings(settings);
+    // The multiplied reward's coins fly from the card's coin to the counter.
+    auto& fxPos = UiKit::Box(card.GetTransform(), "CoinsFx", {-230.f, -30.f}, glm::vec2(20.f));
+    UiParticleSettings unlock;
+    unlock.maxParticles = 48;
+    unlock.speed = {300.f, 700.f};
+    unlock.spread = 360.f;
+    unlock.lifetime = {0.5f, 0.9f};
+    unlock.startSize = {24.f, 44.f};
+    unlock.endSizeFactor = 0.2f;
+    unlock.sprite = "Star";
+    fxPos.GetGameObject().AddComponent<VisualEffectUI>(fxPos, unlock);
     return coins;
 }
 
@@ -77,7 +74,7 @@ void LevelCompleteScreenTemplate::Build(GameObject& root) {
                       UiPalette::kOrangeLip);
     LevelCompleteScreen::Parts parts;
     parts.cg = &group;
-    parts.coinsText = &RewardCard(t, parts.coinsFx);
+    parts.coinsText = &RewardCard(t);
 
     auto& offer = UiKit::Box(t, "CollectXButtonRoot", {0.f, -180.f}, {780.f, 240.f});
     offer.GetGameObject().AddComponent<PulseOnEnable>(1.035f, 0.7f);
