@@ -2,6 +2,7 @@
 
 #include "frame/services/IUIService.h"
 #include "gameplay/player/PlayerProvider.h"
+#include "gameplay/worldmap/WorldMapManager.h"
 
 namespace stopgo::gameplay {
 
@@ -9,6 +10,11 @@ void MapGameState::Enter() {
     if (auto* player = _playerProvider.Player()) {
         player->Hide();
     }
+    if (auto* map = WorldMapManager::Instance()) {
+        map->EnableVisuals();
+    }
+    WorldMapManager::LoadWorldMap();
+    WorldMapManager::StartWorldMap();
     _uiService.ShowScreen(types::EScreenType::MapScreen);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/screens/lobby/MapScreen.h"
 
 #include "frame/hub/Hub.h"
+#include "gameplay/worldmap/WorldMapManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 
@@ -12,6 +13,7 @@ void MapScreen::Awake() {
     if (auto* button = _moveNextButton.Get()) {
         _click = button->OnClick().Add([] { frame::Data::Hub::MapLobbyScreenClosed.Fire(); });
     }
+    _showButtons = gameplay::WorldMapManager::ShowButtons().Subscribe([this] { ShowMoveNextButton(); });
 }
 
 void MapScreen::ShowMoveNextButton() {

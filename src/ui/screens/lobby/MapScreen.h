@@ -25,6 +25,7 @@ protected:
 private:
     platform::Ref<platform::Button> _moveNextButton;
     platform::Subscription _click;
+    platform::Subscription _showButtons; // the map's "show buttons", for the screen's life
 };
 
 } // namespace stopgo::ui
