@@ -2,6 +2,7 @@
 #include "frame/hub/Hub.h"
 #include "frame/state/GameValues.h"
 #include "gameplay/worldmap/CloudPointsManager.h"
+#include "gameplay/worldmap/MapLevelMarker.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
@@ -148,4 +149,31 @@ TEST_F(WorldMapManagerTest, OneAdWatchHandlerServesEveryMapAndAnEarlyInterstitia
     game.Step();
     EXPECT_EQ(events, std::vector<std::string>{"started"}) << "the new map starts as it comes";
     EXPECT_FALSE(WorldMapManager::IsRoutineRequireStart());
+}
+
+TEST(MapLevelMarkerStates, AMarkerIsFinishedCurrentNextOrLockedFromTheReferenceLevel) {
+    using gameplay::LevelState;
+    using gameplay::MapLevelMarker;
+    struct Case {
+        int n;
+        int r;
+        LevelState state;
+    };
+    for (const Case& c : {Case{2, 5, LevelState::Finished}, Case{5, 5, LevelState::Current},
+                          Case{6, 5, LevelState::NextLevel}, Case{7, 5, LevelState::Locked},
+                          Case{0, -1, LevelState::NextLevel}}) {
+        EXPECT_EQ(MapLevelMarker::GetStateByLevel(c.n, c.r), c.state) << c.n << " from " << c.r;
+    }
+}
+
+TEST_F(WorldMapManagerTest, AMarkerShowsThePreviousStateUntilTheGlideArrives) {
+    GameValues::SetCurrentLevel(4);
+    WorldMapManager& map = MakeMap();
+    auto& object = GameObject::Create("Marker3", &map.GetTransform());
+    auto& marker = object.AddComponent<gameplay::MapLevelMarker>(3, nullptr, nullptr, nullptr);
+    EXPECT_EQ(marker.MarkerState(), gameplay::LevelState::Current)
+        << "level 4 shown as it was before it was won";
+    WorldMapManager::StartWorldMap();
+    game.Step(200);
+    EXPECT_EQ(marker.MarkerState(), gameplay::LevelState::Finished);
 }
