@@ -69,6 +69,7 @@ WorldMapManager::WorldMapManager(Parts parts)
       _visualsRoot(parts.visualsRoot), _cloudPointsManager(parts.cloudPointsManager),
       _cameraPoints(std::move(parts.cameraPoints)), _markerMaterials(std::move(parts.markerMaterials)),
       _attractionAnimationStartDelay(parts.attractionAnimationStartDelay),
+      _attractionParticlesPrefab(std::move(parts.attractionParticlesPrefab)),
       _cameraTransitionDuration(parts.cameraTransitionDuration),
       _cameraTransitionDelay(parts.cameraTransitionDelay) {}
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace stopgo::platform {
@@ -43,6 +44,7 @@ public:
         // Finished, current, next and locked markers.
         std::array<std::shared_ptr<platform::Material>, 4> markerMaterials;
         float attractionAnimationStartDelay = 0.3f;
+        std::string attractionParticlesPrefab; // template id; empty: no particles
         float cameraTransitionDuration = 1.f;
         float cameraTransitionDelay = 1.7f;
     };
@@ -69,6 +71,7 @@ public:
     void SetCameraPoints(std::vector<LevelCamera> cameraPoints);
     std::shared_ptr<platform::Material> GetMaterialByState(LevelState state) const;
     float AttractionAnimationStartDelay() const { return _attractionAnimationStartDelay; }
+    const std::string& AttractionParticlesPrefab() const { return _attractionParticlesPrefab; }
     platform::GameObject* BaseLevel() const;
 
     bool IsRoutineRunning() const { return _routineRunning; }
@@ -95,6 +98,7 @@ private:
     std::vector<LevelCamera> _cameraPoints;
     std::array<std::shared_ptr<platform::Material>, 4> _markerMaterials;
     float _attractionAnimationStartDelay;
+    std::string _attractionParticlesPrefab;
     float _cameraTransitionDuration;
     float _cameraTransitionDelay;
     platform::Ref<GameManager> _gameManager;

@@ -3,6 +3,7 @@
 #include "frame/state/GameValues.h"
 #include "gameplay/worldmap/CloudPointsManager.h"
 #include "gameplay/worldmap/MapLevelMarker.h"
+#include "gameplay/worldmap/WorldMapAttraction.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
@@ -176,4 +177,40 @@ TEST_F(WorldMapManagerTest, AMarkerShowsThePreviousStateUntilTheGlideArrives) {
     WorldMapManager::StartWorldMap();
     game.Step(200);
     EXPECT_EQ(marker.MarkerState(), gameplay::LevelState::Finished);
+}
+
+TEST_F(WorldMapManagerTest, AnAttractionUnpacksWhenTheGlideReachesItsLevelAndOnePassedJustStands) {
+    GameValues::SetCurrentLevel(5);
+    WorldMapManager& map = MakeMap();
+    const auto attraction = [&map](const std::string& name,
+                                   int unlockLevel) -> gameplay::WorldMapAttraction& {
+        auto& holder = GameObject::Create(name, &map.GetTransform());
+        auto& statue = GameObject::Create(name + "Statue", &holder.GetTransform());
+        statue.GetTransform().SetLocalScale(glm::vec3(2.f));
+        auto& box = GameObject::Create(name + "Box", &holder.GetTransform());
+        return holder.AddComponent<gameplay::WorldMapAttraction>(statue.GetTransform(), box.GetTransform(),
+                                                                 unlockLevel);
+    };
+    auto& passed = attraction("Passed", 2);
+    auto& reached = attraction("Reached", 5);
+    auto& later = attraction("Later", 8);
+    const auto statue = [](gameplay::WorldMapAttraction& a) -> Transform& {
+        return *a.GetTransform().GetChild(0);
+    };
+    const auto box = [](gameplay::WorldMapAttraction& a) -> GameObject& {
+        return a.GetTransform().GetChild(1)->GetGameObject();
+    };
+    EXPECT_FALSE(box(passed).ActiveSelf());
+    EXPECT_EQ(statue(passed).LocalScale(), glm::vec3(2.f));
+    EXPECT_TRUE(box(reached).ActiveSelf());
+
+    WorldMapManager::StartWorldMap();
+    game.Step(165); // the glide has arrived
+    EXPECT_TRUE(reached.IsUnpacking());
+    EXPECT_FALSE(statue(later).GetGameObject().ActiveSelf()) << "a later attraction stays packed away";
+    EXPECT_FALSE(passed.IsUnpacking());
+    game.Step(80);
+    EXPECT_FALSE(reached.IsUnpacking());
+    EXPECT_EQ(statue(reached).LocalScale(), glm::vec3(2.f));
+    EXPECT_FALSE(box(reached).ActiveSelf());
 }
