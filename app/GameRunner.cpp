@@ -13,6 +13,7 @@
 #include "frame/saveload/LocalSaveLoadService.h"
 #include "frame/staticdata/LevelConfig.h"
 #include "gameplay/levels/LevelLoader.h"
+#include "integration/ads/AdsService.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/backend/sdl_gl/SdlGlBackend.h"
 #include "platform/core/Clock.h"
@@ -25,6 +26,7 @@
 #include "platform/sdk/analytics/AnalyticsEventSink.h"
 #include "platform/sdk/analytics/AnalyticsSdk.h"
 #include "platform/sdk/consent/ConsentFormSdk.h"
+#include "platform/sdk/ads/AdMediationSdk.h"
 #include "platform/sdk/dev/DevSettings.h"
 #include "platform/sdk/games/GamesPlatformSdk.h"
 #include "platform/sdk/identity/AppIdProvider.h"
@@ -238,6 +240,10 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
                 last = reason;
             }
         });
+    auto adLines = integration::AdsService::Reports().Add(
+        [](std::string_view kind, std::string_view placement, std::string_view outcome) {
+            Status("ad: " + std::string(kind) + " " + std::string(placement) + " " + std::string(outcome));
+        });
     std::optional<Autoplayer> autoplayer;
     if (options.autoplay && game) {
         autoplayer.emplace(options.levels, [](const std::string& line) { Status(line); });
@@ -371,6 +377,7 @@ int GameRunner::Run(const RunnerOptions& options) {
     platform::AppIdProvider::Open(dataDir);
     platform::LocalNotificationsSdk::Open(dataDir);
     platform::ConsentFormSdk::Open(dataDir);
+    platform::AdMediationSdk::Open(dataDir);
 
     int level = 0;
     int coins = 0;

@@ -1,6 +1,7 @@
 #include "app/autoplay/Autoplayer.h"
 
 #include "app/autoplay/UiTouch.h"
+#include "platform/sdk/ads/AdMediationSdk.h"
 #include "frame/hub/Hub.h"
 #include "frame/records/SaturatingInt.h"
 #include "frame/state/GameValues.h"
@@ -217,6 +218,9 @@ void Autoplayer::BeforeStep() {
     if (_lastProgress < 0.0) {
         MarkProgress(); // the watch starts with the first frame it plays
     }
+    if (WatchAd()) {
+        return;
+    }
     gameplay::GameManager* manager = gameplay::GameManager::Instance();
     auto* player = platform::SceneManager::FindObjectOfType<gameplay::PlayerController>();
     if (!manager || !player) {
@@ -332,6 +336,22 @@ bool Autoplayer::PlaySpecialLevels() {
         return true;
     }
     return TapSpecial("TabBar/SpecialLevelsTab");
+}
+
+bool Autoplayer::WatchAd() {
+    const auto ad = platform::AdMediationSdk::ShowingFullscreen();
+    if (!ad) {
+        _adCloseWait = 0.f;
+        return false;
+    }
+    // Under a full-screen ad only the ad takes touches: watch it to the end, then close it.
+    Hold(false);
+    _adCloseWait -= platform::Time::UnscaledDeltaTime();
+    if (ad->elapsed >= ad->duration && _adCloseWait <= 0.f && UiTouch::IsTappable(kAdCloseButton) &&
+        UiTouch::Tap(kAdCloseButton)) {
+        _adCloseWait = kRetapAfter;
+    }
+    return true;
 }
 
 void Autoplayer::Drive(gameplay::PlayerController& player) {

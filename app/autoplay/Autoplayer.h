@@ -47,6 +47,8 @@ public:
     // With no attempt begun or ended for this long (unscaled seconds) the game is stuck: a level that
     // cannot be built, a popup nothing answers. Longer than any attempt can last.
     static constexpr float kStuckAfter = kAttemptTimeout + 60.f;
+    // The close button of a full-screen ad, which it taps once the ad's countdown has ended.
+    static constexpr std::string_view kAdCloseButton = "AdOverlay/Fullscreen/CloseButton";
 
     // The screens and buttons (platform::UiPath paths) it leaves states through.
     struct Exits {
@@ -93,6 +95,8 @@ private:
     Press PressButton(std::string_view screen, std::string_view button);
     void ResetPress();
     void Drive(gameplay::PlayerController& player);
+    // True while a full-screen ad is up: nothing else is touched then.
+    bool WatchAd();
     // Whether holding on this frame still leaves a way to stop, or to run on, without a touch.
     bool SafeToRun(const gameplay::PlayerController& player) const;
     // Whether the stop begun at `distance` and `speed`, `frame` frames from now, touches nothing
@@ -133,6 +137,7 @@ private:
     float _buttonWaited = 0.f; // since the screen was first looked for
     float _sinceTap = 0.f;
     bool _tapped = false;
+    float _adCloseWait = 0.f;
     std::string _levelName;
     ObstacleLookahead _lookahead;
     bool _conflictShown = false;  // the overlay is up and its line printed

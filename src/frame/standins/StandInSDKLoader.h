@@ -5,7 +5,7 @@
 
 namespace stopgo::frame {
 
-// Starts no SDKs; its remote-configuration fetch completes on the frame after Load, as a stand-in
+// Starts the ad SDKs and no other; its remote-configuration fetch completes on the frame after Load, as a stand-in
 // never answers inside the call that asked.
 class StandInSDKLoader final : public ISDKLoader {
 public:

@@ -15,6 +15,8 @@
 #include "platform/sdk/attribution/AttributionSdk.h"
 #include "platform/sdk/consent/ConsentFormSdk.h"
 #include "platform/sdk/dev/DevClock.h"
+#include "platform/sdk/ads/AdMediationSdk.h"
+#include "platform/sdk/ads/HeaderBiddingSdk.h"
 #include "platform/sdk/games/GamesPlatformSdk.h"
 #include "platform/sdk/identity/AppIdProvider.h"
 #include "platform/sdk/notifications/LocalNotificationsSdk.h"
@@ -74,6 +76,8 @@ void Engine::Step(float unscaledStep, float realStep) {
     DevClock::Tick();
     LocalNotificationsSdk::Tick();
     ConsentFormSdk::Tick();
+    HeaderBiddingSdk::Tick();
+    AdMediationSdk::Tick();
     RunHooks(EnginePhase::Input);
 
     _fixedAccumulator += Time::DeltaTime();
