@@ -79,6 +79,29 @@ void Engine::Step(float unscaledStep, float realStep) {
     HeaderBiddingSdk::Tick();
     AdMediationSdk::Tick();
     RunHooks(EnginePhase::Input);
+    // A full-screen ad covers the game as another app's window does on a phone: the game loses
+    // focus and is paused (its components hear both) and only the UI events the ad's own buttons
+    // need and the drawing run. The pointer itself stays live, for the ad.
+    if (const bool covered = AdMediationSdk::IsCoveringGame(); covered != _coveredByAd) {
+        _coveredByAd = covered;
+        if (covered) {
+            SceneManager::BroadcastApplicationFocus(false);
+        }
+        if (!_paused) {
+            SceneManager::BroadcastApplicationPause(covered);
+        }
+        if (!covered) {
+            SceneManager::BroadcastApplicationFocus(true);
+        }
+    }
+    if (_coveredByAd) {
+        EventSystem::Tick();
+        RunHooks(EnginePhase::UI);
+        RunHooks(EnginePhase::Render);
+        SceneManager::EndOfFrame();
+        RunHooks(EnginePhase::EndOfFrame);
+        return;
+    }
 
     _fixedAccumulator += Time::DeltaTime();
     int fixedSteps = 0;

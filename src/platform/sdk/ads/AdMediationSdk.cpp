@@ -4,7 +4,6 @@
 #include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
-#include "platform/input/Input.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonText.h"
 #include "platform/sdk/ads/AdOverlayView.h"
@@ -216,7 +215,6 @@ void EndFullscreen(bool byViewer) {
              {"rewarded", s.showing->rewardGranted},
              {"by", byViewer ? "viewer" : "timer"}});
     s.showing.reset();
-    Input::QueueFocusChanged(true);
     if (Settings().loseHidden) {
         Journal("hidden_lost", format);
         return;
@@ -302,6 +300,10 @@ void AdMediationSdk::Advance(float seconds) {
 
 std::optional<AdMediationSdk::FullscreenView> AdMediationSdk::ShowingFullscreen() {
     return S().showing;
+}
+
+bool AdMediationSdk::IsCoveringGame() {
+    return S().showing.has_value();
 }
 
 bool AdMediationSdk::IsAdViewVisible(AdFormat format) {
@@ -431,8 +433,6 @@ void AdMediationSdk::ShowAd(AdFormat format, std::string_view unitId, std::strin
     unit.localExtras.clear();
     s.showing = FullscreenView{format, std::string(placement), 0.f, settings.showSeconds, false};
     Journal("shown", format, {{"placement", placement}, {"seconds", settings.showSeconds}});
-    // The ad's own window takes the focus from the game, as on a phone.
-    Input::QueueFocusChanged(false);
     const std::string network = settings.network;
     PostNextFrame([format, network] {
         Call(S().fullscreenCallbacks[static_cast<std::size_t>(format)].displayed, network);

@@ -38,6 +38,8 @@ public:
         bool rewardGranted = false;
     };
     static std::optional<FullscreenView> ShowingFullscreen();
+    // A full-screen ad is up: the game under it is paused.
+    static bool IsCoveringGame();
     static bool IsAdViewVisible(AdFormat format);
     static bool IsAdViewCreated(AdFormat format);
     // The viewer's touches on the full-screen card: close it, or tap the ad itself.
