@@ -20,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
@@ -55,6 +56,8 @@ constexpr float kFixedStep = 1.f / 60.f;
 // Headless, start-up that has not reached the lobby after this much simulated time never will:
 // every wait it has either answers or times out well before.
 constexpr double kStartupLimitSeconds = 180.0;
+constexpr float kReferencePhoneDpi = 420.f;
+constexpr float kReferencePhoneWidth = 1080.f;
 
 volatile std::sig_atomic_t g_stopSignal = 0;
 void OnStopSignal(int) {
@@ -400,6 +403,11 @@ int GameRunner::Run(const RunnerOptions& options) {
             RenderTestScene::Install();
         }
         const glm::ivec2 size = backend->WindowSize();
+        // The window shows the 1080-pixel-wide reference phone at its own size, so its density
+        // scales with it: points (the ads' banner and medium rectangle) keep the phone's proportions.
+        if (size.x > 0) {
+            platform::Device::SetDpi(kReferencePhoneDpi * static_cast<float>(size.x) / kReferencePhoneWidth);
+        }
         Status("startup: mode=" + std::string(backend->IsHeadless() ? "headless" : "window") +
                " size=" + std::to_string(size.x) + "x" + std::to_string(size.y) +
                " seed=" + std::to_string(seed) + " data=" + dataDir.string());

@@ -243,6 +243,10 @@ struct RewardedCase {
     int paid;
 };
 
+void PrintTo(const RewardedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RewardedFlowTest : public AdsServiceTest, public testing::WithParamInterface<RewardedCase> {};
 
 TEST_P(RewardedFlowTest, ReportsAndCallsBackByHowTheViewEnded) {

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/text/TextAnchor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +80,7 @@ Text& Label(Transform& parent, std::string name, std::string_view text, float si
     label.SetFontSize(size);
     label.SetBold(bold);
     label.SetColor(color);
+    label.SetAlignment(TextAnchor::MiddleCenter);
     label.SetBestFit(true, std::max(10.f, size * 0.5f), size);
     label.SetRaycastTarget(false);
     return label;

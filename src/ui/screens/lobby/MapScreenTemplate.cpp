@@ -9,6 +9,7 @@
 #include "ui/screens/lobby/MapScreen.h"
 #include "ui/widgets/UiKit.h"
 #include "ui/widgets/UiPalette.h"
+#include "ui/ads/BottomInsetLayoutAdjuster.h"
 
 namespace stopgo::ui {
 
@@ -19,6 +20,8 @@ void MapScreenTemplate::Build(GameObject& root) {
     ScreenKit::SetUpRoot(root);
     auto& bottom =
         UiKit::Rect(root.GetTransform(), "Bottom", {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {1080.f, 0.f});
+    bottom.GetGameObject().AddComponent<BottomInsetLayoutAdjuster>(
+        BottomInsetLayoutAdjuster::Settings{&bottom, false, 0.f, true, 0.f});
     Button& next =
         ScreenKit::LabelledIconButton(bottom.GetTransform(), "MoveNextButton", "NEXT", "Icon/Play",
                                       {0.f, 320.f}, {620.f, 210.f}, UiPalette::kGreen, UiPalette::kGreenLip);
