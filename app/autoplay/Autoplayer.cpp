@@ -342,8 +342,16 @@ bool Autoplayer::WatchAd() {
     const auto ad = platform::AdMediationSdk::ShowingFullscreen();
     if (!ad) {
         _adCloseWait = 0.f;
+        // The game ignores touches for a moment once it has the focus back: a press then would be
+        // lost and the finger would count as held without running.
+        _sinceAdSettle -= platform::Time::UnscaledDeltaTime();
+        if (_sinceAdSettle > 0.f) {
+            Hold(false);
+            return true;
+        }
         return false;
     }
+    _sinceAdSettle = kAdSettleSeconds;
     // Under a full-screen ad only the ad takes touches: watch it to the end, then close it.
     Hold(false);
     _adCloseWait -= platform::Time::UnscaledDeltaTime();

@@ -49,6 +49,8 @@ public:
     static constexpr float kStuckAfter = kAttemptTimeout + 60.f;
     // The close button of a full-screen ad, which it taps once the ad's countdown has ended.
     static constexpr std::string_view kAdCloseButton = "AdOverlay/Fullscreen/CloseButton";
+    // After an ad has gone it touches nothing for this long (unscaled seconds).
+    static constexpr float kAdSettleSeconds = 0.5f;
 
     // The screens and buttons (platform::UiPath paths) it leaves states through.
     struct Exits {
@@ -138,6 +140,7 @@ private:
     float _sinceTap = 0.f;
     bool _tapped = false;
     float _adCloseWait = 0.f;
+    float _sinceAdSettle = 0.f;
     std::string _levelName;
     ObstacleLookahead _lookahead;
     bool _conflictShown = false;  // the overlay is up and its line printed
