@@ -1,7 +1,6 @@
 #include "app/autoplay/Autoplayer.h"
 
 #include "app/autoplay/UiTouch.h"
-#include "platform/sdk/ads/AdMediationSdk.h"
 #include "frame/hub/Hub.h"
 #include "frame/records/SaturatingInt.h"
 #include "frame/state/GameValues.h"
@@ -16,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
+#include "platform/sdk/ads/AdMediationSdk.h"
 #include "platform/ui/UiPath.h"
 #include "types/LevelFinishData.h"
 

@@ -33,8 +33,8 @@ public:
 };
 
 struct Shown {
-    int level;    // the player's 0-based level when it showed
-    double time;  // game seconds since start
+    int level;   // the player's 0-based level when it showed
+    double time; // game seconds since start
 };
 
 } // namespace
@@ -52,7 +52,8 @@ TEST(AutoplayAds, InterstitialsShowFromTheThresholdLevelAndAtMostOncePerInterval
                      {"Interstitial_Interval", "20"},
                      {"Should_Stop_Timer_While_In_UI", "false"}};
     auto& scope = *platform::SceneManager::ActiveScene().InjectionScope();
-    dynamic_cast<frame::RemoteConfigProvider&>(scope.Resolve<frame::IRemoteConfigProvider>()).FetchRemoteValues(remote);
+    dynamic_cast<frame::RemoteConfigProvider&>(scope.Resolve<frame::IRemoteConfigProvider>())
+        .FetchRemoteValues(remote);
 
     std::vector<Shown> shown;
     std::vector<std::string> refusedEarly;

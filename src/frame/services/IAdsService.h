@@ -52,7 +52,9 @@ public:
     }
     // A banner has loaded at least once; fn runs after each banner load.
     virtual bool IsBannerLoaded() const { return false; }
-    [[nodiscard]] virtual platform::Subscription SubscribeBannerLoaded(std::function<void()> /*fn*/) { return {}; }
+    [[nodiscard]] virtual platform::Subscription SubscribeBannerLoaded(std::function<void()> /*fn*/) {
+        return {};
+    }
 };
 
 } // namespace stopgo::frame

@@ -62,9 +62,10 @@ platform::CallbackList<std::string_view, std::string_view, std::string_view>& Re
 } // namespace
 
 AdsService::AdsService(frame::IInternetCheckingService& internetCheckingService,
-                       frame::IRemoteConfigProvider& remoteConfigProvider, frame::ISaveRequestHandler& saveRequests,
-                       frame::IUserConsentManager& consentManager, platform::IAdMediationSdk& mediation,
-                       platform::IHeaderBiddingSdk& headerBidding, const frame::AdsIdentifiers& ids)
+                       frame::IRemoteConfigProvider& remoteConfigProvider,
+                       frame::ISaveRequestHandler& saveRequests, frame::IUserConsentManager& consentManager,
+                       platform::IAdMediationSdk& mediation, platform::IHeaderBiddingSdk& headerBidding,
+                       const frame::AdsIdentifiers& ids)
     : _internetCheckingService(internetCheckingService), _remoteConfigProvider(remoteConfigProvider),
       _saveRequests(saveRequests), _consentManager(consentManager), _mediation(mediation),
       _headerBidding(headerBidding), _ids(ids) {
@@ -95,7 +96,8 @@ void AdsService::Init() {
     if (frame::RemoteConfigFetchState::IsRemoteConfigFetchCompleted()) {
         ApplyRefreshTimes();
     } else {
-        _fetchCompleted = frame::RemoteConfigFetchState::SubscribeFetchCompleted([this] { ApplyRefreshTimes(); });
+        _fetchCompleted =
+            frame::RemoteConfigFetchState::SubscribeFetchCompleted([this] { ApplyRefreshTimes(); });
     }
     toolkit::UpdateManager::StartUpdate(this);
 }
@@ -122,8 +124,10 @@ void AdsService::OnSdkInitialized() {
     }
     _disposables += Hub::ShowBanner.Subscribe([this] { ShowBanner(); });
     _disposables += Hub::HideBanner.Subscribe([this] { HideBanner(); });
-    _disposables += Hub::ShowInterstitial.Subscribe([this](const std::string& placement) { ShowInterstitial(placement); });
-    _disposables += Hub::GDPRUpdated.Subscribe([this] { _mediation.SetHasUserConsent(_consentManager.GdprConsent()); });
+    _disposables += Hub::ShowInterstitial.Subscribe(
+        [this](const std::string& placement) { ShowInterstitial(placement); });
+    _disposables +=
+        Hub::GDPRUpdated.Subscribe([this] { _mediation.SetHasUserConsent(_consentManager.GdprConsent()); });
     _isInitialized = true;
 }
 
@@ -230,7 +234,8 @@ bool AdsService::IsInterstitialPlaying() const {
 
 bool AdsService::CanShowInterstitial() const {
     const int level = frame::Data::GameValues::HasData() ? frame::Data::GameValues::CurrentLevel() : 0;
-    return level >= _remoteConfigProvider.GetInt(kLevelsWithoutInterstitial) && _timeElapsed > InterstitialInterval();
+    return level >= _remoteConfigProvider.GetInt(kLevelsWithoutInterstitial) &&
+           _timeElapsed > InterstitialInterval();
 }
 
 float AdsService::InterstitialInterval() const {
@@ -287,7 +292,8 @@ void AdsService::ShowInterstitial(const std::string& placement) {
     }
     _interstitialAdPlacement = placement;
     _interstitialViewPending = false;
-    Report(AdType::Interstitial, AdFormat::Interstitial, placement, kSuccess, _loadedInterstitialNetwork, kAvailable);
+    Report(AdType::Interstitial, AdFormat::Interstitial, placement, kSuccess, _loadedInterstitialNetwork,
+           kAvailable);
     _timeElapsed = 0.f;
     F().interstitialPlaying = true;
     _interstitialOnScreen = true;
@@ -305,11 +311,13 @@ void AdsService::RequestInterstitial() {
     _interstitialBidRequest = _headerBidding.Load(
         platform::IHeaderBiddingSdk::Kind::Interstitial, _ids.InterstitialSlotId, 320, 480,
         [this](const std::string& response) {
-            _mediation.SetLocalExtraParameter(AdFormat::Interstitial, _ids.InterstitialAdId, kBidResponseKey, response);
+            _mediation.SetLocalExtraParameter(AdFormat::Interstitial, _ids.InterstitialAdId, kBidResponseKey,
+                                              response);
             _mediation.LoadAd(AdFormat::Interstitial, _ids.InterstitialAdId);
         },
         [this](const std::string& error) {
-            _mediation.SetLocalExtraParameter(AdFormat::Interstitial, _ids.InterstitialAdId, kBidErrorKey, error);
+            _mediation.SetLocalExtraParameter(AdFormat::Interstitial, _ids.InterstitialAdId, kBidErrorKey,
+                                              error);
             _mediation.LoadAd(AdFormat::Interstitial, _ids.InterstitialAdId);
         });
 }
@@ -384,7 +392,8 @@ bool AdsService::TryShowRewarded(std::function<void()> onSuccessful, const std::
     _videoAdPlacement = placement;
     _rewardedViewPending = false;
     if (!IsRewardedLoaded()) {
-        Report(AdType::Rewarded, AdFormat::Rewarded, placement, kNotAvailable, _loadedRewardedNetwork, kAvailable);
+        Report(AdType::Rewarded, AdFormat::Rewarded, placement, kNotAvailable, _loadedRewardedNetwork,
+               kAvailable);
         return false;
     }
     Report(AdType::Rewarded, AdFormat::Rewarded, placement, kSuccess, _loadedRewardedNetwork, kAvailable);
@@ -410,7 +419,8 @@ void AdsService::RequestRewarded() {
     _rewardedBidRequest = _headerBidding.Load(
         platform::IHeaderBiddingSdk::Kind::Video, _ids.RewardedVideoSlotId, 320, 480,
         [this](const std::string& response) {
-            _mediation.SetLocalExtraParameter(AdFormat::Rewarded, _ids.RewardedAdId, kBidResponseKey, response);
+            _mediation.SetLocalExtraParameter(AdFormat::Rewarded, _ids.RewardedAdId, kBidResponseKey,
+                                              response);
             _mediation.LoadAd(AdFormat::Rewarded, _ids.RewardedAdId);
         },
         [this](const std::string& error) {
@@ -448,7 +458,8 @@ void AdsService::OnRewardedDisplayFailed(int /*errorCode*/) {
     _handleRewardCondition = false;
     F().rewardedPlaying = false;
     FinishRewardedRequest(false);
-    Report(AdType::Rewarded, AdFormat::Rewarded, _videoAdPlacement, kCanceled, _loadedRewardedNetwork, kStarted);
+    Report(AdType::Rewarded, AdFormat::Rewarded, _videoAdPlacement, kCanceled, _loadedRewardedNetwork,
+           kStarted);
     RequestRewarded();
 }
 
@@ -481,7 +492,8 @@ void AdsService::OnRewardedHidden() {
     if (std::exchange(_handleRewardCondition, false)) {
         Hub::AnalyticsTrackingEnabled.Fire(true);
         const char* result = _isRewardedClicked ? kClicked : (_isRewardedWatched ? kWatched : kCanceled);
-        Report(AdType::Rewarded, AdFormat::Rewarded, _videoAdPlacement, result, _loadedRewardedNetwork, kWatch);
+        Report(AdType::Rewarded, AdFormat::Rewarded, _videoAdPlacement, result, _loadedRewardedNetwork,
+               kWatch);
         _isRewardedClicked = _isRewardedWatched = false;
     }
     HideMRec();
@@ -526,7 +538,8 @@ void AdsService::RequestBanner() {
         platform::IHeaderBiddingSdk::Kind::Banner, _ids.BannerSlotId, 320, 50,
         [this](const std::string& response) {
             _bannerBidRequest = 0;
-            _mediation.SetAdViewLocalExtraParameter(AdFormat::Banner, _ids.BannerAdId, kBidResponseKey, response);
+            _mediation.SetAdViewLocalExtraParameter(AdFormat::Banner, _ids.BannerAdId, kBidResponseKey,
+                                                    response);
             CreateBanner();
         },
         [this](const std::string& error) {

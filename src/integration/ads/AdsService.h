@@ -114,8 +114,8 @@ private:
     void RequestBanner();
     void CreateBanner();
     void FinishRewardedRequest(bool rewarded);
-    void Report(types::AdType type, platform::AdFormat format, const std::string& placement, const char* result,
-                const std::string& network, int signal);
+    void Report(types::AdType type, platform::AdFormat format, const std::string& placement,
+                const char* result, const std::string& network, int signal);
     static void Note(platform::AdFormat format, std::string_view placement, std::string_view result);
     static float RetryDelay(int attempt);
 

@@ -6,7 +6,8 @@
 
 namespace stopgo::ui {
 
-AdsButtonTester::AdsButtonTester(platform::Button& button, std::vector<ChangableGraphic> graphics, float sleepTime)
+AdsButtonTester::AdsButtonTester(platform::Button& button, std::vector<ChangableGraphic> graphics,
+                                 float sleepTime)
     : AdsGraphicsTester(std::move(graphics), sleepTime), _button(&button) {}
 
 void AdsButtonTester::SetState(bool enabled) {

@@ -30,7 +30,8 @@ int BannerTransform::BannerHeightPixels(int screenWidth, int screenHeight, float
     const double w = screenWidth / static_cast<double>(dpi);
     const double h = screenHeight / static_cast<double>(dpi);
     // Exactly 6.5 inches still counts as a phone.
-    const float heightDp = std::sqrt(w * w + h * h) > kTabletDiagonalInches ? kTabletHeightDp : kPhoneHeightDp;
+    const float heightDp =
+        std::sqrt(w * w + h * h) > kTabletDiagonalInches ? kTabletHeightDp : kPhoneHeightDp;
     return static_cast<int>(std::floor(heightDp * dpi / 160.f));
 }
 
@@ -40,7 +41,8 @@ void BannerTransform::Start() {
         return;
     }
     const float dpi = BannerSizeCalculator::Dpi();
-    const int banner = BannerHeightPixels(platform::Device::ScreenWidth(), platform::Device::ScreenHeight(), dpi);
+    const int banner =
+        BannerHeightPixels(platform::Device::ScreenWidth(), platform::Device::ScreenHeight(), dpi);
     // The banner sits on the bottom edge, so the backdrop covers the bottom inset, not the top one.
     const float pixels = platform::Device::SafeArea().Y + static_cast<float>(banner) + 1.f;
     const glm::vec2 size = back->SizeDelta();

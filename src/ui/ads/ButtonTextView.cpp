@@ -5,7 +5,8 @@
 
 namespace stopgo::ui {
 
-ButtonTextView::ButtonTextView(platform::Text& text, platform::GameObject* adIcon) : _text(&text), _adIcon(adIcon) {}
+ButtonTextView::ButtonTextView(platform::Text& text, platform::GameObject* adIcon)
+    : _text(&text), _adIcon(adIcon) {}
 
 void ButtonTextView::SetText(std::string_view text, bool showAd) {
     if (auto* label = _text.Get()) {

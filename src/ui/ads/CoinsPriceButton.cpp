@@ -35,7 +35,8 @@ void CoinsPriceButton::Awake() {
 void CoinsPriceButton::OnEnable() {
     WritePrice();
     SetState(Affordable(_price));
-    _coinsValueSub = frame::Data::Hub::CoinsValueChanged.Subscribe([this](int) { SetState(Affordable(_price)); });
+    _coinsValueSub =
+        frame::Data::Hub::CoinsValueChanged.Subscribe([this](int) { SetState(Affordable(_price)); });
 }
 
 void CoinsPriceButton::OnDisable() {

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "types/EScreenType.h"
+#include "ui/ads/BottomInsetLayoutAdjuster.h"
 #include "ui/badges/CharactersNotificationView.h"
 #include "ui/badges/DailyMissionsNotificationView.h"
 #include "ui/badges/NotificationBadge.h"
@@ -18,7 +19,6 @@
 #include "ui/widgets/UiIcons.h"
 #include "ui/widgets/UiKit.h"
 #include "ui/widgets/UiPalette.h"
-#include "ui/ads/BottomInsetLayoutAdjuster.h"
 
 #include <array>
 #include <string>
@@ -131,7 +131,8 @@ void TabBarTemplate::Build(GameObject& root) {
     rect.SetSizeDelta({0.f, kHeight});
     rect.SetAnchoredPosition({0.f, 0.f});
     // The bar sits on top of the banner.
-    root.AddComponent<BottomInsetLayoutAdjuster>(BottomInsetLayoutAdjuster::Settings{&rect, false, 0.f, true, 0.f});
+    root.AddComponent<BottomInsetLayoutAdjuster>(
+        BottomInsetLayoutAdjuster::Settings{&rect, false, 0.f, true, 0.f});
 
     // The bar runs past the bottom edge so only its upper corners are rounded.
     auto& shade = UiKit::Rect(root.GetTransform(), "BarShade", {0.f, 0.f}, {1.f, 1.f}, {0.f, -60.f},

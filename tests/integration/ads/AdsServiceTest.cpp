@@ -114,7 +114,9 @@ protected:
         }
     }
 
-    static void Setting(const char* key, platform::Json value) { DevSettings::SetOverride("ads", key, std::move(value)); }
+    static void Setting(const char* key, platform::Json value) {
+        DevSettings::SetOverride("ads", key, std::move(value));
+    }
 
     void Make() {
         ads = std::make_unique<AdsService>(internet, remote, saves, consent, AdMediationSdk::Instance(),
@@ -139,7 +141,8 @@ protected:
         }
     }
     bool Rewarded(const std::string& placement = "revive") {
-        return ads->TryShowRewarded([this] { ++paid; }, placement, [this](bool earned) { finished.push_back(earned); });
+        return ads->TryShowRewarded([this] { ++paid; }, placement,
+                                    [this](bool earned) { finished.push_back(earned); });
     }
     // The viewer's close once the countdown is over (or at once when early).
     void WatchAndClose(bool early = false) {
@@ -163,8 +166,8 @@ TEST_F(AdsServiceTest, TheInterstitialGateNeedsTheLevelAndMoreThanTheInterval) {
         float elapsed;
         bool open;
     };
-    for (const Case c : {Case{2, 31.f, false}, Case{3, 30.f, false}, Case{3, 30.5f, true}, Case{0, 100.f, false},
-                         Case{9, 29.f, false}}) {
+    for (const Case c : {Case{2, 31.f, false}, Case{3, 30.f, false}, Case{3, 30.5f, true},
+                         Case{0, 100.f, false}, Case{9, 29.f, false}}) {
         Make();
         frame::Data::GameValues::SetCurrentLevel(c.level);
         ads->Update(c.elapsed, 0.f);
@@ -263,7 +266,8 @@ TEST_P(RewardedFlowTest, ReportsAndCallsBackByHowTheViewEnded) {
     EXPECT_EQ(paid, c.paid);
     EXPECT_EQ(finished, std::vector<bool>{c.paid == 1});
     EXPECT_EQ(saves.requests, c.paid);
-    EXPECT_EQ(signals, (std::vector<std::string>{"available revive success", "started revive start", c.watch}));
+    EXPECT_EQ(signals,
+              (std::vector<std::string>{"available revive success", "started revive start", c.watch}));
     EXPECT_EQ(tracking.back(), true) << "analytics is back on once the ad is gone";
 }
 
@@ -282,7 +286,8 @@ TEST_F(AdsServiceTest, ADisplayFailureFinishesTheRequestUnrewardedAndLoadsAnothe
     EXPECT_EQ(finished, std::vector<bool>{false});
     EXPECT_EQ(paid, 0);
     EXPECT_EQ(signals.back(), "started revive canceled");
-    EXPECT_EQ(HeaderBiddingSdk::Requests(platform::IHeaderBiddingSdk::Kind::Video), 1) << "the next ad is asked for";
+    EXPECT_EQ(HeaderBiddingSdk::Requests(platform::IHeaderBiddingSdk::Kind::Video), 1)
+        << "the next ad is asked for";
 }
 
 TEST_F(AdsServiceTest, DisposingMidRequestFinishesItUnrewarded) {

@@ -38,7 +38,8 @@ TEST(AdsButtonTester, FollowsTheRewardedAdWithinItsCheckTimeAndPausesWithTheGame
     auto& image = object.AddComponent<platform::Image>();
     auto& button = object.AddComponent<platform::Button>();
     object.SetActive(false);
-    auto& tester = object.AddComponent<ui::AdsButtonTester>(button, std::vector<ui::ChangableGraphic>{{&image, kNormal, kGrey}});
+    auto& tester = object.AddComponent<ui::AdsButtonTester>(
+        button, std::vector<ui::ChangableGraphic>{{&image, kNormal, kGrey}});
     tester.Construct(ads);
     object.SetActive(true);
     EXPECT_EQ(image.Color(), kGrey);
@@ -73,7 +74,8 @@ TEST(CoinsPriceButton, ShowsWhetherTheBalanceCoversThePriceAndShakesWhenItDoesNo
     auto& object = platform::GameObject::Create("BuyButton");
     auto& image = object.AddComponent<platform::Image>();
     auto& button = object.AddComponent<platform::Button>();
-    auto& label = platform::GameObject::Create("Price", &object.GetTransform()).AddComponent<platform::Text>();
+    auto& label =
+        platform::GameObject::Create("Price", &object.GetTransform()).AddComponent<platform::Text>();
     auto& price = object.AddComponent<ui::CoinsPriceButton>(
         button, label, 1000, std::vector<ui::CoinsPriceButtonGraphic>{{&image, kNormal, kGrey}});
     int bought = 0;

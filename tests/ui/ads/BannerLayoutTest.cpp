@@ -25,8 +25,10 @@ TEST(BannerTransform, PhonesGet50PointsAndTabletsAbove6Point5Inches90) {
     };
     // 6.0-inch phone at 440 dpi: 50 x 2.75 = 137.5; 10-inch tablet at 240 dpi: 90 x 1.5 = 135;
     // a diagonal of exactly 6.5 inches is still a phone.
-    for (const Case c : {Case{1294, 2301, 440.f, 137}, Case{1272, 2035, 240.f, 135}, Case{390, 520, 100.f, 31}}) {
-        EXPECT_EQ(BannerTransform::BannerHeightPixels(c.width, c.height, c.dpi), c.pixels) << c.width << "x" << c.height;
+    for (const Case c :
+         {Case{1294, 2301, 440.f, 137}, Case{1272, 2035, 240.f, 135}, Case{390, 520, 100.f, 31}}) {
+        EXPECT_EQ(BannerTransform::BannerHeightPixels(c.width, c.height, c.dpi), c.pixels)
+            << c.width << "x" << c.height;
     }
 }
 
@@ -40,14 +42,17 @@ TEST(BannerLayout, TheLobbyKeepsClearOfTheBannerAndTheBottomInsetWheneverTheSafe
     auto& rect = platform::RectTransform::Of(*bottom);
     const float banner = BannerSizeCalculator::GetBannerHeightInCanvasUnits(canvas);
     EXPECT_GT(banner, 0.f);
-    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, banner) << "no inset: the banner's height alone, loaded or not";
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, banner)
+        << "no inset: the banner's height alone, loaded or not";
 
     // A navigation bar of 80 pixels appears while the banner is up: the layout follows at once.
     const int w = platform::Device::ScreenWidth();
     const int h = platform::Device::ScreenHeight();
-    platform::Device::SetSafeArea(platform::ScreenRect{0.f, 80.f, static_cast<float>(w), static_cast<float>(h - 80)});
+    platform::Device::SetSafeArea(
+        platform::ScreenRect{0.f, 80.f, static_cast<float>(w), static_cast<float>(h - 80)});
     game.Step();
-    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, 80.f / canvas.ScaleFactor() + banner) << "pixels in canvas units";
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, 80.f / canvas.ScaleFactor() + banner)
+        << "pixels in canvas units";
 }
 
 TEST(BannerSizeCalculator, ADeviceWithoutADpiGetsTheDefaultInsteadOfANoughtBanner) {

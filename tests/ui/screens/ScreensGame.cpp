@@ -7,17 +7,16 @@
 #include "frame/remoteconfig/RemoteConfigProvider.h"
 #include "frame/services/IAdsService.h"
 #include "frame/services/IUIService.h"
-#include "integration/ads/AdsService.h"
-#include "platform/sdk/ads/AdMediationSdk.h"
-#include "platform/sdk/dev/DevSettings.h"
 #include "frame/state/GameValues.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/flow/GameStateMachine.h"
 #include "platform/core/Clock.h"
+#include "integration/ads/AdsService.h"
 #include "platform/core/Log.h"
 #include "platform/di/Scope.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/ads/AdMediationSdk.h"
 #include "platform/sdk/dev/DevSettings.h"
 
 #include <cmath>
@@ -79,7 +78,8 @@ integration::AdsService& ScreensGame::Ads() {
 
 void ScreensGame::SetRewardedLoaded(bool interstitialsToo) {
     DevSettings::SetOverride("ads", "fill", true);
-    DevSettings::SetOverride("ads", "noFill", interstitialsToo ? Json::array() : Json::array({"interstitial"}));
+    DevSettings::SetOverride("ads", "noFill",
+                             interstitialsToo ? Json::array() : Json::array({"interstitial"}));
     // The failed loads of the start retry after 2, 4, ... s: run until the next one has filled.
     _game.RunUntil([this] { return Ads().IsRewardedLoaded(); }, 70 * 60);
 }

@@ -23,8 +23,8 @@ namespace stopgo::platform {
 
 namespace {
 
-constexpr float kCloseEarlyShare = 0.5f;   // closeEarly: the viewer leaves halfway
-constexpr float kAutoCloseDelay = 1.f;     // autoClose: the viewer waits this long after the countdown
+constexpr float kCloseEarlyShare = 0.5f; // closeEarly: the viewer leaves halfway
+constexpr float kAutoCloseDelay = 1.f;   // autoClose: the viewer waits this long after the countdown
 constexpr double kTabletDiagonalInches = 6.5;
 
 struct Unit {
@@ -175,8 +175,7 @@ void StartLoad(AdFormat format) {
     }
     unit.loading = true;
     ++unit.loads;
-    Journal("load", format,
-            {{"bid", unit.localExtras.empty() ? "none" : "attached"}});
+    Journal("load", format, {{"bid", unit.localExtras.empty() ? "none" : "attached"}});
     Post(Settings().loadSeconds, [format] { CompleteLoad(format); });
 }
 
@@ -230,14 +229,17 @@ void AdvanceShowing(float seconds) {
     AdMediationSdk::FullscreenView& view = *s.showing;
     view.elapsed += seconds;
     const AdsSettings& settings = Settings();
-    if (settings.closeEarly && view.elapsed >= view.duration * kCloseEarlyShare && view.elapsed < view.duration) {
+    if (settings.closeEarly && view.elapsed >= view.duration * kCloseEarlyShare &&
+        view.elapsed < view.duration) {
         EndFullscreen(true);
         return;
     }
     if (view.format == AdFormat::Rewarded && !view.rewardGranted && view.elapsed >= view.duration) {
         view.rewardGranted = true;
         Journal("reward", view.format, {{"placement", view.placement}});
-        PostNextFrame([] { Call(S().fullscreenCallbacks[static_cast<std::size_t>(AdFormat::Rewarded)].receivedReward); });
+        PostNextFrame([] {
+            Call(S().fullscreenCallbacks[static_cast<std::size_t>(AdFormat::Rewarded)].receivedReward);
+        });
     }
     if (settings.autoClose && view.elapsed >= view.duration + kAutoCloseDelay) {
         EndFullscreen(true);
@@ -440,8 +442,8 @@ void AdMediationSdk::ShowAd(AdFormat format, std::string_view unitId, std::strin
     AdOverlayView::Sync();
 }
 
-void AdMediationSdk::SetLocalExtraParameter(AdFormat format, std::string_view /*unitId*/, std::string_view key,
-                                            std::string value) {
+void AdMediationSdk::SetLocalExtraParameter(AdFormat format, std::string_view /*unitId*/,
+                                            std::string_view key, std::string value) {
     U(format).localExtras[std::string(key)] = std::move(value);
 }
 
@@ -486,8 +488,8 @@ void AdMediationSdk::HideAdView(AdFormat format, std::string_view /*unitId*/) {
     }
 }
 
-void AdMediationSdk::SetAdViewExtraParameter(AdFormat format, std::string_view /*unitId*/, std::string_view key,
-                                             std::string value) {
+void AdMediationSdk::SetAdViewExtraParameter(AdFormat format, std::string_view /*unitId*/,
+                                             std::string_view key, std::string value) {
     U(format).extras[std::string(key)] = std::move(value);
 }
 

@@ -4,13 +4,13 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/ads/AdMediationSdk.h"
+#include "platform/text/TextAnchor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/text/TextAnchor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,8 +93,8 @@ void BuildFullscreen(Transform& root, AdOverlayView& view) {
     // The backdrop takes every touch: nothing under a full-screen ad is reachable.
     Panel(full, glm::vec4(0.05f, 0.05f, 0.08f, 0.94f), 0.f, true);
 
-    auto& card = Rect(full.GetTransform(), "Card", glm::vec2(0.5f), glm::vec2(0.5f), {0.f, 40.f},
-                      {900.f, 1180.f});
+    auto& card =
+        Rect(full.GetTransform(), "Card", glm::vec2(0.5f), glm::vec2(0.5f), {0.f, 40.f}, {900.f, 1180.f});
     Panel(card, kWhite, 56.f, true);
     // A tap on the ad itself is a click on the ad.
     view.Keep(card.GetGameObject().AddComponent<Button>().OnClick().Add([] { AdMediationSdk::PressAd(); }));
@@ -106,11 +106,13 @@ void BuildFullscreen(Transform& root, AdOverlayView& view) {
     auto& title = Rect(card.GetTransform(), "Title", {0.5f, 1.f}, {0.5f, 1.f}, {0.f, -330.f}, {800.f, 110.f});
     p.title = &Label(title.GetTransform(), "Text", "Advertisement", 64.f, kInk);
 
-    auto& art = Rect(card.GetTransform(), "Art", glm::vec2(0.5f), glm::vec2(0.5f), {0.f, -20.f}, {760.f, 380.f});
+    auto& art =
+        Rect(card.GetTransform(), "Art", glm::vec2(0.5f), glm::vec2(0.5f), {0.f, -20.f}, {760.f, 380.f});
     Panel(art, kGrey, 36.f);
     Label(art.GetTransform(), "Text", "Your ad here", 58.f, kWhite);
 
-    auto& count = Rect(card.GetTransform(), "Countdown", {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 290.f}, {700.f, 120.f});
+    auto& count =
+        Rect(card.GetTransform(), "Countdown", {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 290.f}, {700.f, 120.f});
     p.countdown = &Label(count.GetTransform(), "Text", "5", 88.f, kInk);
     auto& hint = Rect(card.GetTransform(), "Hint", {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 190.f}, {800.f, 80.f});
     p.hint = &Label(hint.GetTransform(), "Text", "", 44.f, kDarkGrey, false);
@@ -123,10 +125,11 @@ void BuildFullscreen(Transform& root, AdOverlayView& view) {
     fillImage.SetFillMethod(FillMethod::Horizontal);
     p.progress = &fillImage;
 
-    auto& close = Rect(full.GetTransform(), "CloseButton", {1.f, 1.f}, {1.f, 1.f}, {-110.f, -130.f},
-                       {150.f, 150.f});
+    auto& close =
+        Rect(full.GetTransform(), "CloseButton", {1.f, 1.f}, {1.f, 1.f}, {-110.f, -130.f}, {150.f, 150.f});
     Panel(close, glm::vec4(1.f, 1.f, 1.f, 0.92f), 75.f, true);
-    view.Keep(close.GetGameObject().AddComponent<Button>().OnClick().Add([] { AdMediationSdk::PressClose(); }));
+    view.Keep(
+        close.GetGameObject().AddComponent<Button>().OnClick().Add([] { AdMediationSdk::PressClose(); }));
     p.closeLabel = &Label(close.GetTransform(), "Text", "X", 72.f, kInk);
 }
 
@@ -136,7 +139,8 @@ void BuildViews(Transform& root) {
     p.banner = &banner.GetGameObject();
     p.bannerRect = &banner;
     Panel(banner, kGrey, 0.f, true);
-    auto& bannerBadge = Rect(banner.GetTransform(), "Badge", {0.f, 0.5f}, {0.f, 0.5f}, {70.f, 0.f}, {100.f, 60.f});
+    auto& bannerBadge =
+        Rect(banner.GetTransform(), "Badge", {0.f, 0.5f}, {0.f, 0.5f}, {70.f, 0.f}, {100.f, 60.f});
     Panel(bannerBadge, kBadge, 12.f);
     Label(bannerBadge.GetTransform(), "Text", "AD", 40.f, kInk);
     Label(banner.GetTransform(), "Text", "Banner advertisement", 44.f, kWhite);
@@ -145,7 +149,8 @@ void BuildViews(Transform& root) {
     p.mrec = &mrec.GetGameObject();
     p.mrecRect = &mrec;
     Panel(mrec, kGrey, 18.f, true);
-    auto& mrecBadge = Rect(mrec.GetTransform(), "Badge", {0.f, 1.f}, {0.f, 1.f}, {70.f, -45.f}, {100.f, 60.f});
+    auto& mrecBadge =
+        Rect(mrec.GetTransform(), "Badge", {0.f, 1.f}, {0.f, 1.f}, {70.f, -45.f}, {100.f, 60.f});
     Panel(mrecBadge, kBadge, 12.f);
     Label(mrecBadge.GetTransform(), "Text", "AD", 40.f, kInk);
     Label(mrec.GetTransform(), "Text", "Medium rectangle", 52.f, kWhite);
@@ -204,13 +209,15 @@ void SyncViews() {
     p.banner->SetActive(banner);
     if (banner) {
         // The native banner is sized in points; the canvas works in its own units.
-        const float height = PixelsToCanvas(std::floor(DpToPixels(AdMediationSdk::Instance().AdaptiveBannerHeightDp())));
+        const float height =
+            PixelsToCanvas(std::floor(DpToPixels(AdMediationSdk::Instance().AdaptiveBannerHeightDp())));
         p.bannerRect->SetSizeDelta({0.f, height});
     }
     const bool mrec = AdMediationSdk::IsAdViewVisible(AdFormat::MRec);
     p.mrec->SetActive(mrec);
     if (mrec) {
-        p.mrecRect->SetSizeDelta({PixelsToCanvas(DpToPixels(kMRecDp.x)), PixelsToCanvas(DpToPixels(kMRecDp.y))});
+        p.mrecRect->SetSizeDelta(
+            {PixelsToCanvas(DpToPixels(kMRecDp.x)), PixelsToCanvas(DpToPixels(kMRecDp.y))});
     }
 }
 
@@ -225,7 +232,8 @@ void AdOverlayView::Sync() {
     if (auto* scaler = p.root->GetComponent<CanvasScaler>()) {
         const int w = Device::ScreenWidth();
         const int h = Device::ScreenHeight();
-        const bool tall = w > 0 && h > 0 && static_cast<float>(h) / static_cast<float>(w) >= kReference.y / kReference.x;
+        const bool tall =
+            w > 0 && h > 0 && static_cast<float>(h) / static_cast<float>(w) >= kReference.y / kReference.x;
         scaler->SetMatchWidthOrHeight(tall || w <= 0 || h <= 0 ? 0.f : 1.f);
     }
     SyncFullscreen();

@@ -104,7 +104,8 @@ int HeaderBiddingSdk::Load(Kind kind, std::string_view slotId, int width, int he
     if (slotId.empty()) {
         Log::Error(std::string("[HeaderBidding] a ") + NameOf(kind) + " request without a slot id fails");
     }
-    s.pending.push_back({id, kind, width, height, std::move(onSuccess), std::move(onFailure), slotId.empty()});
+    s.pending.push_back(
+        {id, kind, width, height, std::move(onSuccess), std::move(onFailure), slotId.empty()});
     return id;
 }
 

@@ -7,13 +7,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/ads/AdsGraphicsTester.h"
 #include "ui/screens/common/PulseOnEnable.h"
 #include "ui/screens/common/ScreenIcons.h"
 #include "ui/screens/common/ScreenKit.h"
 #include "ui/screens/failed/LevelFailedScreen.h"
 #include "ui/widgets/UiKit.h"
 #include "ui/widgets/UiPalette.h"
-#include "ui/ads/AdsGraphicsTester.h"
 
 namespace stopgo::ui {
 

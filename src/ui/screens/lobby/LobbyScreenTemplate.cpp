@@ -5,14 +5,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/ads/BannerTransform.h"
+#include "ui/ads/BottomInsetLayoutAdjuster.h"
 #include "ui/screens/common/PulseOnEnable.h"
 #include "ui/screens/common/ScreenIcons.h"
 #include "ui/screens/common/ScreenKit.h"
 #include "ui/screens/lobby/LobbyScreen.h"
 #include "ui/widgets/UiKit.h"
 #include "ui/widgets/UiPalette.h"
-#include "ui/ads/BannerTransform.h"
-#include "ui/ads/BottomInsetLayoutAdjuster.h"
 
 #include <array>
 #include <vector>
@@ -84,7 +84,8 @@ void LobbyScreenTemplate::Build(GameObject& root) {
                                              {112.f, -95.f}, 128.f, UiPalette::kBlue, UiPalette::kBlueLip);
 
     // A backdrop for the banner along the bottom edge; the lobby's controls stay above the banner.
-    auto& bannerBack = UiKit::Rect(t, "BannerBack", {0.f, 0.f}, {1.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.5f, 0.f});
+    auto& bannerBack =
+        UiKit::Rect(t, "BannerBack", {0.f, 0.f}, {1.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.5f, 0.f});
     UiKit::Panel(bannerBack, UiPalette::kBarShade).SetRaycastTarget(false);
     bannerBack.GetGameObject().AddComponent<BannerTransform>(bannerBack);
     auto& bottom = UiKit::Rect(t, "Bottom", {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {1080.f, 0.f});

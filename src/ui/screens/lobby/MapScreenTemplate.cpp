@@ -3,13 +3,13 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/ads/BottomInsetLayoutAdjuster.h"
 #include "ui/screens/common/PulseOnEnable.h"
 #include "ui/screens/common/ScreenIcons.h"
 #include "ui/screens/common/ScreenKit.h"
 #include "ui/screens/lobby/MapScreen.h"
 #include "ui/widgets/UiKit.h"
 #include "ui/widgets/UiPalette.h"
-#include "ui/ads/BottomInsetLayoutAdjuster.h"
 
 namespace stopgo::ui {
 

@@ -80,7 +80,8 @@ TEST_F(AdMediationSdkTest, LoadsFailAsTheSettingsSayThenFillAgain) {
         EXPECT_FALSE(sdk.IsAdReady(AdFormat::Rewarded, kUnit)) << "a load takes a second";
         Seconds(0.2f);
     }
-    EXPECT_EQ(heard, (std::vector<std::string>{"initialized", "failed 204", "failed 204", "loaded LocalAdNetwork"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"initialized", "failed 204", "failed 204", "loaded LocalAdNetwork"}));
     EXPECT_TRUE(sdk.IsAdReady(AdFormat::Rewarded, kUnit));
 }
 
