@@ -1,36 +1,19 @@
 #include "app/GameInstall.h"
 #include "app/autoplay/Autoplayer.h"
-#include "frame/remoteconfig/IRemoteConfigBackend.h"
-#include "frame/remoteconfig/IRemoteConfigProvider.h"
-#include "frame/remoteconfig/RemoteConfigProvider.h"
 #include "frame/state/GameValues.h"
 #include "integration/ads/AdsService.h"
 #include "platform/core/Time.h"
-#include "platform/di/Scope.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/sdk/dev/DevSettings.h"
 #include "support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace stopgo::app {
 namespace {
-
-class FixedBackend final : public frame::IRemoteConfigBackend {
-public:
-    std::optional<std::string> GetValue(std::string_view name) const override {
-        const auto it = values.find(name);
-        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    void SetUserProperty(std::string_view, std::string_view) override {}
-    std::map<std::string, std::string, std::less<>> values;
-};
 
 struct Shown {
     int level;   // the player's 0-based level when it showed
@@ -45,15 +28,12 @@ TEST(AutoplayAds, InterstitialsShowFromTheThresholdLevelAndAtMostOncePerInterval
     test::HeadlessGame game;
     platform::DevSettings::SetOverride("ads", "noFill", platform::Json::array({"rewarded"}));
     platform::DevSettings::SetOverride("ads", "showSeconds", 2.f);
+    // What the remote configuration's fetch answers.
+    platform::DevSettings::SetOverride("remoteValues", "Levels_Without_Intersitial", 3);
+    platform::DevSettings::SetOverride("remoteValues", "Interstitial_Interval", 20);
+    platform::DevSettings::SetOverride("remoteValues", "Should_Stop_Timer_While_In_UI", false);
     InstalledGame installed(game.GetEngine());
     ASSERT_TRUE(game.RunUntil([&] { return installed.IsStartupFinished(); }, 600));
-    FixedBackend remote;
-    remote.values = {{"Levels_Without_Intersitial", "3"},
-                     {"Interstitial_Interval", "20"},
-                     {"Should_Stop_Timer_While_In_UI", "false"}};
-    auto& scope = *platform::SceneManager::ActiveScene().InjectionScope();
-    dynamic_cast<frame::RemoteConfigProvider&>(scope.Resolve<frame::IRemoteConfigProvider>())
-        .FetchRemoteValues(remote);
 
     std::vector<Shown> shown;
     std::vector<std::string> refusedEarly;

@@ -5,8 +5,8 @@
 
 namespace stopgo::frame {
 
-// Starts the ad SDKs and no other; its remote-configuration fetch completes on the frame after Load, as a
-// stand-in never answers inside the call that asked.
+// Starts no SDKs; its remote-configuration fetch completes on the frame after Load, as a stand-in
+// never answers inside the call that asked.
 class StandInSDKLoader final : public ISDKLoader {
 public:
     void Load() override;

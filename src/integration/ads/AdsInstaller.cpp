@@ -7,9 +7,10 @@
 #include "frame/state/ISaveRequestHandler.h"
 #include "frame/staticdata/AdsIdentifiers.h"
 #include "integration/ads/AdsService.h"
+#include "integration/ads/MediationSdkAdapter.h"
 #include "platform/di/Scope.h"
 #include "platform/sdk/ads/AdMediationSdk.h"
-#include "platform/sdk/ads/HeaderBiddingSdk.h"
+#include "platform/sdk/headerbidding/HeaderBiddingSdk.h"
 
 #include <memory>
 
@@ -24,6 +25,11 @@ void AdsInstaller::Register(platform::di::Scope& root) {
                 frame::AdsIdentifiers::Get());
         })
         .As<frame::IAdsService>();
+    // The SDK start initialises the mediation SDK through this.
+    root.Register<MediationSdkAdapter>([](platform::di::Scope&) {
+            return std::make_unique<MediationSdkAdapter>(platform::AdMediationSdk::Instance());
+        })
+        .As<IMediationSdk>();
 }
 
 } // namespace stopgo::integration

@@ -9,13 +9,14 @@
 #include "frame/state/GameValues.h"
 #include "frame/state/ISaveRequestHandler.h"
 #include "frame/staticdata/AdsIdentifiers.h"
+#include "integration/sdkloading/SDKLoader.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/net/Network.h"
 #include "platform/sdk/ads/IAdMediationSdk.h"
-#include "platform/sdk/ads/IHeaderBiddingSdk.h"
+#include "platform/sdk/headerbidding/IHeaderBiddingSdk.h"
 #include "toolkit/update/UpdateManager.h"
 #include "types/AdWatchedData.h"
 
@@ -114,7 +115,9 @@ void AdsService::ApplyRefreshTimes() {
 }
 
 void AdsService::OnSdkInitialized() {
-    // The application id is handed over by the SDK loader when it has one; none here yet.
+    if (SDKLoader::UserIdRequestSuccess()) {
+        _mediation.SetUserId(SDKLoader::UserId());
+    }
     RegisterFullscreenCallbacks();
     if (platform::Device::SystemMemoryMb() > kMinMemoryMbForAdViews) {
         RegisterViewCallbacks();

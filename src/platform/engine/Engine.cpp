@@ -16,7 +16,7 @@
 #include "platform/sdk/consent/ConsentFormSdk.h"
 #include "platform/sdk/dev/DevClock.h"
 #include "platform/sdk/ads/AdMediationSdk.h"
-#include "platform/sdk/ads/HeaderBiddingSdk.h"
+#include "platform/sdk/headerbidding/HeaderBiddingSdk.h"
 #include "platform/sdk/games/GamesPlatformSdk.h"
 #include "platform/sdk/identity/AppIdProvider.h"
 #include "platform/sdk/notifications/LocalNotificationsSdk.h"

@@ -11,7 +11,7 @@
 #include "frame/staticdata/AdsIdentifiers.h"
 #include "platform/device/Device.h"
 #include "platform/sdk/ads/AdMediationSdk.h"
-#include "platform/sdk/ads/HeaderBiddingSdk.h"
+#include "platform/sdk/headerbidding/HeaderBiddingSdk.h"
 #include "platform/sdk/dev/DevSettings.h"
 #include "support/HeadlessGame.h"
 

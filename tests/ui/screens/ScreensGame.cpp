@@ -10,9 +10,10 @@
 #include "frame/state/GameValues.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/flow/GameStateMachine.h"
-#include "platform/core/Clock.h"
 #include "integration/ads/AdsService.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
 #include "platform/di/Scope.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -52,6 +53,9 @@ ScreensGame::ScreensGame()
           Log::SetForceEnabled(true);
           // The tests hand in their own remote values (SetRemoteValues), so the start-up's fetch fails.
           platform::DevSettings::SetOverride("remoteConfig", "status", "failure");
+          // As the runner does: the screen is the 1080-pixel reference phone at its own size, so the
+          // banner keeps the phone's proportions.
+          Device::SetDpi(420.f * static_cast<float>(Device::ScreenWidth()) / 1080.f);
           DevSettings::SetOverride("ads", "fill", false);
           DevSettings::SetOverride("ads", "loadSeconds", 0.f);
           DevSettings::SetOverride("ads", "showSeconds", 1.f);

@@ -107,7 +107,8 @@ void LevelFailedScreenTemplate::Build(GameObject& root) {
     parts.noThanksTextObject = &noThanksText.GetGameObject();
     parts.hasAdsRoot = &offer.GetGameObject();
 
-    auto& noOffer = UiKit::Box(t, "NoAdsAvailableRoot", {0.f, -260.f}, {760.f, 240.f});
+    // Below the medium rectangle, which may show in the middle of the screen once the offer is over.
+    auto& noOffer = UiKit::Box(t, "NoAdsAvailableRoot", {0.f, -420.f}, {760.f, 240.f});
     noOffer.GetGameObject().AddComponent<PulseOnEnable>(1.035f, 0.7f);
     Button& restart =
         ScreenKit::LabelledIconButton(noOffer.GetTransform(), "RestartButton", "RESTART", "Icon/Restart",
