@@ -14,8 +14,8 @@
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/Text.h"
 #include "platform/sdk/ads/AdMediationSdk.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiPath.h"
 #include "types/LevelFinishData.h"
 
