@@ -65,6 +65,9 @@ class FakeConsent final : public frame::IUserConsentManager {
 public:
     void StartFlow(std::function<void()>, bool) override {}
     bool GdprConsent() const override { return true; }
+    bool NeedShowCmpButton() override { return false; }
+    void OpenPrivacyOptions(std::function<void(bool)> onDone) override { onDone(false); }
+    void OpenGdprWindowFromSettings() override {}
 };
 
 constexpr float kFrame = 0.05f;
