@@ -10,6 +10,7 @@
 #include "features/speciallevels/SpecialLevelsInstaller.h"
 #include "gameplay/composition/GameplayInstaller.h"
 #include "gameplay/player/PlayerSceneInstaller.h"
+#include "integration/ads/AdsInstaller.h"
 #include "integration/platformservices/GamesPlatformServices.h"
 #include "integration/sdkloading/SdkServices.h"
 #include "ui/composition/UIComposition.h"
@@ -33,6 +34,7 @@ frame::GameComposition::LayerHooks GameLayers() {
     };
     hooks.registerSdkServices = [](platform::di::Scope& root) { integration::SdkServices::Register(root); };
     hooks.registerConsent = [](platform::di::Scope& root) { consent::ConsentInstaller::Register(root); };
+    hooks.registerAds = [](platform::di::Scope& root) { integration::AdsInstaller::Register(root); };
     hooks.registerGameServices = [](platform::di::Scope& game) {
         // The UI roots, factories and UIService come first in the game scope.
         ui::UIComposition::ConfigureGameScope(game);

@@ -13,18 +13,21 @@
 #include "frame/saveload/LocalSaveLoadService.h"
 #include "frame/staticdata/LevelConfig.h"
 #include "gameplay/levels/LevelLoader.h"
+#include "integration/ads/AdsService.h"
 #include "platform/backend/null/NullBackend.h"
 #include "platform/backend/sdl_gl/SdlGlBackend.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/analytics/AnalyticsEventSink.h"
 #include "platform/sdk/analytics/AnalyticsSdk.h"
 #include "platform/sdk/consent/ConsentFormSdk.h"
+#include "platform/sdk/ads/AdMediationSdk.h"
 #include "platform/sdk/dev/DevSettings.h"
 #include "platform/sdk/games/GamesPlatformSdk.h"
 #include "platform/sdk/identity/AppIdProvider.h"
@@ -53,6 +56,8 @@ constexpr float kFixedStep = 1.f / 60.f;
 // Headless, start-up that has not reached the lobby after this much simulated time never will:
 // every wait it has either answers or times out well before.
 constexpr double kStartupLimitSeconds = 180.0;
+constexpr float kReferencePhoneDpi = 420.f;
+constexpr float kReferencePhoneWidth = 1080.f;
 
 volatile std::sig_atomic_t g_stopSignal = 0;
 void OnStopSignal(int) {
@@ -238,6 +243,10 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
                 last = reason;
             }
         });
+    auto adLines = integration::AdsService::Reports().Add(
+        [](std::string_view kind, std::string_view placement, std::string_view outcome) {
+            Status("ad: " + std::string(kind) + " " + std::string(placement) + " " + std::string(outcome));
+        });
     std::optional<Autoplayer> autoplayer;
     if (options.autoplay && game) {
         autoplayer.emplace(options.levels, [](const std::string& line) { Status(line); });
@@ -371,6 +380,7 @@ int GameRunner::Run(const RunnerOptions& options) {
     platform::AppIdProvider::Open(dataDir);
     platform::LocalNotificationsSdk::Open(dataDir);
     platform::ConsentFormSdk::Open(dataDir);
+    platform::AdMediationSdk::Open(dataDir);
 
     int level = 0;
     int coins = 0;
@@ -393,6 +403,11 @@ int GameRunner::Run(const RunnerOptions& options) {
             RenderTestScene::Install();
         }
         const glm::ivec2 size = backend->WindowSize();
+        // The window shows the 1080-pixel-wide reference phone at its own size, so its density
+        // scales with it: points (the ads' banner and medium rectangle) keep the phone's proportions.
+        if (size.x > 0) {
+            platform::Device::SetDpi(kReferencePhoneDpi * static_cast<float>(size.x) / kReferencePhoneWidth);
+        }
         Status("startup: mode=" + std::string(backend->IsHeadless() ? "headless" : "window") +
                " size=" + std::to_string(size.x) + "x" + std::to_string(size.y) +
                " seed=" + std::to_string(seed) + " data=" + dataDir.string());

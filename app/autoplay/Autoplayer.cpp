@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/ads/AdMediationSdk.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiPath.h"
 #include "types/LevelFinishData.h"
@@ -217,6 +218,9 @@ void Autoplayer::BeforeStep() {
     if (_lastProgress < 0.0) {
         MarkProgress(); // the watch starts with the first frame it plays
     }
+    if (WatchAd()) {
+        return;
+    }
     gameplay::GameManager* manager = gameplay::GameManager::Instance();
     auto* player = platform::SceneManager::FindObjectOfType<gameplay::PlayerController>();
     if (!manager || !player) {
@@ -302,14 +306,16 @@ bool Autoplayer::AnswerPopups() {
         std::string_view root;
         std::array<std::string_view, 2> buttons;
     };
-    static constexpr std::array<Answer, 5> kAnswers{{
+    static constexpr std::array<Answer, 4> kAnswers{{
         {"SkinRewardPopup", {"SkinRewardPopup/ContinueButton", {}}},
         {"BonusLevelPopup", {"BonusLevelPopup/LaterButton", {}}},
         {"ChallengeLevelPopup", {"ChallengeLevelPopup/LaterButton", {}}},
         {"RateUsPopup", {"RateUsPopup/CloseButton", {}}},
-        {"DailyRewardsScreen", {"DailyRewardsScreen/ClaimButton", "DailyRewardsScreen/NoThanksButton"}},
     }};
     _sinceSpecialTap += platform::Time::UnscaledDeltaTime();
+    if (AnswerDailyRewards()) {
+        return true;
+    }
     for (const auto& answer : kAnswers) {
         if (!platform::UiPath::Find(answer.root)) {
             continue;
@@ -322,6 +328,22 @@ bool Autoplayer::AnswerPopups() {
         return true; // open, or on its way out
     }
     return false;
+}
+
+bool Autoplayer::AnswerDailyRewards() {
+    static constexpr std::string_view kClaim = "DailyRewardsScreen/ClaimButton";
+    static constexpr std::string_view kNoThanks = "DailyRewardsScreen/NoThanksButton";
+    if (!platform::UiPath::Find("DailyRewardsScreen")) {
+        _dailyClaimTapped = false;
+        return false;
+    }
+    // The day's reward once, then back to the lobby (the offers after a claim need an ad).
+    if (!_dailyClaimTapped) {
+        _dailyClaimTapped = TapSpecial(kClaim);
+    } else if (!TapSpecial(kNoThanks)) {
+        TapSpecial(kClaim);
+    }
+    return true;
 }
 
 bool Autoplayer::PlaySpecialLevels() {
@@ -344,6 +366,30 @@ bool Autoplayer::PlaySpecialLevels() {
         return true;
     }
     return TapSpecial("TabBar/SpecialLevelsTab");
+}
+
+bool Autoplayer::WatchAd() {
+    const auto ad = platform::AdMediationSdk::ShowingFullscreen();
+    if (!ad) {
+        _adCloseWait = 0.f;
+        // The game ignores touches for a moment once it has the focus back: a press then would be
+        // lost and the finger would count as held without running.
+        _sinceAdSettle -= platform::Time::UnscaledDeltaTime();
+        if (_sinceAdSettle > 0.f) {
+            Hold(false);
+            return true;
+        }
+        return false;
+    }
+    _sinceAdSettle = kAdSettleSeconds;
+    // Under a full-screen ad only the ad takes touches: watch it to the end, then close it.
+    Hold(false);
+    _adCloseWait -= platform::Time::UnscaledDeltaTime();
+    if (ad->elapsed >= ad->duration && _adCloseWait <= 0.f && UiTouch::IsTappable(kAdCloseButton) &&
+        UiTouch::Tap(kAdCloseButton)) {
+        _adCloseWait = kRetapAfter;
+    }
+    return true;
 }
 
 void Autoplayer::Drive(gameplay::PlayerController& player) {

@@ -47,6 +47,10 @@ public:
     // With no attempt begun or ended for this long (unscaled seconds) the game is stuck: a level that
     // cannot be built, a popup nothing answers. Longer than any attempt can last.
     static constexpr float kStuckAfter = kAttemptTimeout + 60.f;
+    // The close button of a full-screen ad, which it taps once the ad's countdown has ended.
+    static constexpr std::string_view kAdCloseButton = "AdOverlay/Fullscreen/CloseButton";
+    // After an ad has gone it touches nothing for this long (unscaled seconds).
+    static constexpr float kAdSettleSeconds = 0.5f;
 
     // The screens and buttons (platform::UiPath paths) it leaves states through.
     struct Exits {
@@ -93,6 +97,8 @@ private:
     Press PressButton(std::string_view screen, std::string_view button);
     void ResetPress();
     void Drive(gameplay::PlayerController& player);
+    // True while a full-screen ad is up: nothing else is touched then.
+    bool WatchAd();
     // Whether holding on this frame still leaves a way to stop, or to run on, without a touch.
     bool SafeToRun(const gameplay::PlayerController& player) const;
     // Whether the stop begun at `distance` and `speed`, `frame` frames from now, touches nothing
@@ -104,6 +110,7 @@ private:
     // Moves past what the game opened between levels (the day's reward is claimed, an announcement
     // put off with Later, rate-us closed). True while one is open.
     bool AnswerPopups();
+    bool AnswerDailyRewards();
     // At the lobby: plays an unlocked bonus level from the special levels screen, as a player would.
     // True while it is busy there.
     bool PlaySpecialLevels();
@@ -129,10 +136,13 @@ private:
     bool _attemptIsBonus = false; // bonus levels are played on top of the normal levels counted
     int _noBonusBefore = 0;       // the special screen offered none at this level: not asked again
     float _sinceSpecialTap = 1e9f;
+    bool _dailyClaimTapped = false; // on the daily rewards screen shown now
     bool _playTapped = false;
     float _buttonWaited = 0.f; // since the screen was first looked for
     float _sinceTap = 0.f;
     bool _tapped = false;
+    float _adCloseWait = 0.f;
+    float _sinceAdSettle = 0.f;
     std::string _levelName;
     ObstacleLookahead _lookahead;
     bool _conflictShown = false;  // the overlay is up and its line printed

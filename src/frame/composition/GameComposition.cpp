@@ -140,7 +140,11 @@ void GameComposition::RegisterRootServices() {
         _hooks.registerSdkServices(root);
     }
     RegisterStandIn<InitOnlyStandIn<IAnalyticsService>, IAnalyticsService>(root);
-    RegisterAs<StandInAdsService, IAdsService>(root);
+    if (_hooks.registerAds) {
+        _hooks.registerAds(root);
+    } else {
+        RegisterAs<StandInAdsService, IAdsService>(root);
+    }
     root.Register<LocalNotificationService>([](Scope&) {
             return std::make_unique<LocalNotificationService>(platform::LocalNotificationsSdk::Instance());
         })

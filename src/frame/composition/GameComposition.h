@@ -36,6 +36,8 @@ public:
         std::function<void(platform::di::Scope& root)> registerSdkServices;
         // The consent package's flow (IUserConsentManager); default: a flow with nothing to ask.
         std::function<void(platform::di::Scope& root)> registerConsent;
+        // The ads service (IAdsService); default: the stand-in that reports no ad loaded.
+        std::function<void(platform::di::Scope& root)> registerAds;
         // Game-scene services of gameplay, features and UI, after the frame's own.
         std::function<void(platform::di::Scope& game)> registerGameServices;
         // Scene objects of the upper layers (the game manager, the level, the UI roots).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/rx/Subscription.h"
+
 #include <functional>
 #include <string>
 
@@ -39,6 +41,20 @@ public:
     // The medium rectangle under the result screens.
     virtual void ShowMRec() {}
     virtual void HideMRec() {}
+
+    // The banner along the bottom of the screen, for the layouts that keep clear of it.
+    virtual void ShowBanner() {}
+    virtual void HideBanner() {}
+    // Whether the banner is wanted on screen: fn hears the current value at once, then each change.
+    [[nodiscard]] virtual platform::Subscription SubscribeBannerActive(std::function<void(bool)> fn) {
+        fn(false);
+        return {};
+    }
+    // A banner has loaded at least once; fn runs after each banner load.
+    virtual bool IsBannerLoaded() const { return false; }
+    [[nodiscard]] virtual platform::Subscription SubscribeBannerLoaded(std::function<void()> /*fn*/) {
+        return {};
+    }
 };
 
 } // namespace stopgo::frame

@@ -15,6 +15,8 @@
 #include "platform/sdk/attribution/AttributionSdk.h"
 #include "platform/sdk/consent/ConsentFormSdk.h"
 #include "platform/sdk/dev/DevClock.h"
+#include "platform/sdk/ads/AdMediationSdk.h"
+#include "platform/sdk/headerbidding/HeaderBiddingSdk.h"
 #include "platform/sdk/games/GamesPlatformSdk.h"
 #include "platform/sdk/identity/AppIdProvider.h"
 #include "platform/sdk/notifications/LocalNotificationsSdk.h"
@@ -74,7 +76,32 @@ void Engine::Step(float unscaledStep, float realStep) {
     DevClock::Tick();
     LocalNotificationsSdk::Tick();
     ConsentFormSdk::Tick();
+    HeaderBiddingSdk::Tick();
+    AdMediationSdk::Tick();
     RunHooks(EnginePhase::Input);
+    // A full-screen ad covers the game as another app's window does on a phone: the game loses
+    // focus and is paused (its components hear both) and only the UI events the ad's own buttons
+    // need and the drawing run. The pointer itself stays live, for the ad.
+    if (const bool covered = AdMediationSdk::IsCoveringGame(); covered != _coveredByAd) {
+        _coveredByAd = covered;
+        if (covered) {
+            SceneManager::BroadcastApplicationFocus(false);
+        }
+        if (!_paused) {
+            SceneManager::BroadcastApplicationPause(covered);
+        }
+        if (!covered) {
+            SceneManager::BroadcastApplicationFocus(true);
+        }
+    }
+    if (_coveredByAd) {
+        EventSystem::Tick();
+        RunHooks(EnginePhase::UI);
+        RunHooks(EnginePhase::Render);
+        SceneManager::EndOfFrame();
+        RunHooks(EnginePhase::EndOfFrame);
+        return;
+    }
 
     _fixedAccumulator += Time::DeltaTime();
     int fixedSteps = 0;

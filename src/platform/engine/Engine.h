@@ -49,6 +49,7 @@ private:
     float _fixedAccumulator = 0.f;
     std::int64_t _frames = 0;
     bool _paused = false;
+    bool _coveredByAd = false;
     bool _quit = false;
     Subscription _focusSubscription;
 };

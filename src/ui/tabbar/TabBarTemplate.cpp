@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "types/EScreenType.h"
+#include "ui/ads/BottomInsetLayoutAdjuster.h"
 #include "ui/badges/CharactersNotificationView.h"
 #include "ui/badges/DailyMissionsNotificationView.h"
 #include "ui/badges/NotificationBadge.h"
@@ -129,6 +130,9 @@ void TabBarTemplate::Build(GameObject& root) {
     rect.SetPivot({0.5f, 0.f});
     rect.SetSizeDelta({0.f, kHeight});
     rect.SetAnchoredPosition({0.f, 0.f});
+    // The bar sits on top of the banner.
+    root.AddComponent<BottomInsetLayoutAdjuster>(
+        BottomInsetLayoutAdjuster::Settings{&rect, false, 0.f, true, 0.f});
 
     // The bar runs past the bottom edge so only its upper corners are rounded.
     auto& shade = UiKit::Rect(root.GetTransform(), "BarShade", {0.f, 0.f}, {1.f, 1.f}, {0.f, -60.f},

@@ -4,7 +4,7 @@
 # level's last try has a line, so a level failed for good shows as failed), and end with
 # `autoplay: N of N levels complete`. From the first bonus threshold (5 finished levels) on, the
 # bonus level's announcement must show and the bonus level be played too (its line is apart from the
-# normal levels' count).
+# normal levels' count). The local ad network fills by default, so the banner's `ad:` line shows.
 #     autoplay-levels.sh STOPGO LEVELS
 set -uo pipefail
 stopgo=$1
@@ -39,6 +39,10 @@ if [ "$levels" -ge 6 ]; then
     echo "autoplay-levels: the first bonus level was not played to its end" >&2
     exit 1
   fi
+fi
+if ! printf '%s\n' "$output" | grep -Fxq "ad: banner gameplay watched"; then
+  echo "autoplay-levels: the banner never showed (no 'ad: banner gameplay watched')" >&2
+  exit 1
 fi
 summary="autoplay: $levels of $levels levels complete"
 if ! printf '%s\n' "$output" | grep -Fxq "$summary"; then

@@ -3,7 +3,6 @@
 #include "features/dailyrewards/DailyRewardsNotificationService.h"
 #include "features/dailyrewards/DailyRewardsService.h"
 #include "frame/records/DailyRewardsProgressData.h"
-#include "frame/standins/StandInAdsService.h"
 #include "frame/state/GameValues.h"
 #include "frame/staticdata/DailyRewardsStaticData.h"
 #include "frame/staticdata/IStaticDataService.h"
@@ -148,8 +147,9 @@ TEST_F(DailyRewardsTest, TheLobbyOffersTheDaysRewardAndItsDoubledClaimPaysWithOn
         game.Game().RunUntil([&] { return game.CurrentScreen() == EScreenType::DailyRewardsScreen; }, 300));
     game.StepSeconds(1.5f);
     const int coins = game.Coins();
-    frame::StandInAdsService::SetRewardedLoaded(true);
+    game.SetRewardedLoaded();
     ASSERT_TRUE(game.Tap("DailyRewardsScreen/ClaimDoubleButton"));
+    game.WatchAd();
     game.StepSeconds(0.2f);
     EXPECT_EQ(game.Coins(), coins + 200) << "a 100-coin day doubled";
     auto& ui = dynamic_cast<ui::UIService&>(game.Ui());
@@ -237,12 +237,13 @@ TEST_F(DailyRewardsTest, APressOnTheChestTellsWhatIsInsideUntilTheNextTouch) {
 
 TEST_F(DailyRewardsTest, AClaimRefusedAfterTheAdChangesNothing) {
     OpenScreen();
-    frame::StandInAdsService::SetRewardedLoaded(true);
+    game.SetRewardedLoaded();
     ASSERT_TRUE(game.Tap("DailyRewardsScreen/ClaimDoubleButton"));
     // While the ad plays the day is claimed elsewhere (another device's record, a date change).
     Progress().ClaimedRewardsCount = 1;
     Progress().LastClaimTime = Clock::UtcNowSeconds();
     const int coins = game.Coins();
+    game.WatchAd();
     game.StepSeconds(1.f);
     EXPECT_EQ(game.Coins(), coins);
     EXPECT_EQ(Progress().ClaimedRewardsCount, 1);

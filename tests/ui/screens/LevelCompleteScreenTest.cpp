@@ -1,6 +1,5 @@
 #include "ui/screens/complete/LevelCompleteScreen.h"
 #include "frame/hub/Hub.h"
-#include "frame/standins/StandInAdsService.h"
 #include "frame/state/GameValues.h"
 #include "frame/staticdata/LevelConfig.h"
 #include "gameplay/flow/GameManager.h"
@@ -21,7 +20,6 @@
 #include <vector>
 
 using namespace stopgo;
-using frame::StandInAdsService;
 using stopgo::test::ScreensGame;
 using types::EScreenType;
 using types::GameStateType;
@@ -125,7 +123,7 @@ TEST_F(LevelCompleteScreenTest, WatchingTheAdPaysTheMultipliedRewardOnce) {
                           {"Ads_Reward_Second_Chance", "0"},
                           {"Ads_Reward_Multiplier_1", "3"},
                           {"Level_Complete_Rewarded_Video_Chance", "1"}});
-    StandInAdsService::SetRewardedLoaded(true);
+    game.SetRewardedLoaded();
     const int before = game.Coins();
     Win(kHardLevel, 7);
     ASSERT_TRUE(Screen().IsOfferMade());
@@ -137,7 +135,7 @@ TEST_F(LevelCompleteScreenTest, WatchingTheAdPaysTheMultipliedRewardOnce) {
 
     ASSERT_TRUE(game.Tap("LevelCompleteScreen/CollectXButton"));
     EXPECT_EQ(rewarded, std::vector<std::string>{"level_complete_screen"});
-    game.Step(); // the ad plays out on the next frame
+    game.WatchAd();
     EXPECT_EQ(CoinsText(), "+321");
     EXPECT_EQ(game.Coins(), before + 107 + 214) << "paid as the coins take off";
     EXPECT_TRUE(ui::VisualEffectUI::AnimationActive());
@@ -165,19 +163,20 @@ TEST_F(LevelCompleteScreenTest, AMultiplierBelowOneNeverCostsCoins) {
     game.SetRemoteValues({{"Ads_Reward_First_Chance", "1"},
                           {"Ads_Reward_Second_Chance", "0"},
                           {"Ads_Reward_Multiplier_1", "0"}});
-    StandInAdsService::SetRewardedLoaded(true);
+    game.SetRewardedLoaded();
     Win(kHardLevel, 7);
     EXPECT_EQ(Screen().Multiplier(), 1);
     EXPECT_TRUE(game.HasError("reward multiplier 0"));
     const int paid = game.Coins();
     ASSERT_TRUE(game.Tap("LevelCompleteScreen/CollectXButton"));
+    game.WatchAd();
     ASSERT_TRUE(game.RunToLobby());
     EXPECT_EQ(game.Coins(), paid);
 }
 
 TEST_F(LevelCompleteScreenTest, WithAZeroChanceNoOfferIsMadeAndThePlainCollectAsksForAnInterstitial) {
     game.SetRemoteValues({{"Level_Complete_Rewarded_Video_Chance", "0"}});
-    StandInAdsService::SetRewardedLoaded(true);
+    game.SetRewardedLoaded();
     Win(0, 2);
     EXPECT_FALSE(Screen().IsOfferMade());
     ASSERT_TRUE(game.Tap("LevelCompleteScreen/CollectButton"));
@@ -186,13 +185,14 @@ TEST_F(LevelCompleteScreenTest, WithAZeroChanceNoOfferIsMadeAndThePlainCollectAs
 }
 
 TEST_F(LevelCompleteScreenTest, AnAdThatDoesNotPayLeavesThePlainCollectUsableTwoSecondsLater) {
-    StandInAdsService::SetRewardedLoaded(true);
-    StandInAdsService::SetRewardedOutcome(StandInAdsService::RewardedOutcome::Canceled);
+    game.SetRewardedLoaded();
+    game.CloseAdsEarly();
     game.SetRemoteValues({{"Level_Complete_Rewarded_Video_Chance", "1"}});
     const int before = game.Coins();
     Win(kHardLevel, 7);
     game.StepSeconds(1.6f);
     ASSERT_TRUE(game.Tap("LevelCompleteScreen/CollectXButton"));
+    game.WatchAd();
     game.StepSeconds(1.5f);
     ASSERT_NE(Button("LevelCompleteScreen/CollectButton"), nullptr);
     EXPECT_FALSE(Button("LevelCompleteScreen/CollectButton")->Interactable());

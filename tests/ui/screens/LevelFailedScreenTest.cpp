@@ -1,10 +1,10 @@
 #include "ui/screens/failed/LevelFailedScreen.h"
 #include "frame/hub/Hub.h"
-#include "frame/standins/StandInAdsService.h"
 #include "frame/state/GameValues.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/flow/GameStateMachine.h"
 #include "gameplay/flow/LevelScore.h"
+#include "integration/ads/AdsService.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -18,7 +18,6 @@
 #include <vector>
 
 using namespace stopgo;
-using frame::StandInAdsService;
 using frame::Data::GameValues;
 using gameplay::LevelScore;
 using stopgo::test::ScreensGame;
@@ -104,7 +103,7 @@ TEST_F(LevelFailedScreenTest, WithoutAnAdTheCoinsAreCreditedAtOnceAndRestartStar
 
 TEST_F(LevelFailedScreenTest, TheReviveOfferCountsDownAndCanBeDeclinedOnlyInItsSecondHalf) {
     game.SetRemoteValues({{"Ads_Continue_Timeout", "6"}});
-    StandInAdsService::SetRewardedLoaded(true);
+    game.SetRewardedLoaded();
     Fail(0.5f);
     EXPECT_TRUE(Shown("LevelFailedScreen/ContinueButton"));
     EXPECT_FALSE(Shown("LevelFailedScreen/RestartButton"));
@@ -134,10 +133,10 @@ TEST_F(LevelFailedScreenTest, TheReviveOfferCountsDownAndCanBeDeclinedOnlyInItsS
 
 TEST_F(LevelFailedScreenTest, ContinueRevivesTheRunWithItsCoinsAndWithoutTheFanfareAgain) {
     game.SetRemoteValues({{"Ads_Continue_Timeout", "6"}});
-    StandInAdsService::SetRewardedLoaded(true);
+    game.SetRewardedLoaded();
     Fail(0.3f);
     ASSERT_TRUE(game.Tap("LevelFailedScreen/ContinueButton"));
-    game.Step(); // the ad pays on the next frame
+    game.WatchAd();
     EXPECT_EQ(gameplay::GameStateMachine::CurrentState(), GameStateType::Revive);
     EXPECT_EQ(game.CurrentScreen(), EScreenType::InGameScreen);
     EXPECT_EQ(GameValues::ReviveCount(), 1);
@@ -154,10 +153,11 @@ TEST_F(LevelFailedScreenTest, ContinueRevivesTheRunWithItsCoinsAndWithoutTheFanf
 
 TEST_F(LevelFailedScreenTest, ACancelledReviveEndsTheOfferAndRestartWaitsOutTheContinuePress) {
     game.SetRemoteValues({{"Ads_Continue_Timeout", "6"}});
-    StandInAdsService::SetRewardedLoaded(true);
-    StandInAdsService::SetRewardedOutcome(StandInAdsService::RewardedOutcome::Canceled);
+    game.SetRewardedLoaded();
+    game.CloseAdsEarly();
     Fail(0.3f);
     ASSERT_TRUE(game.Tap("LevelFailedScreen/ContinueButton"));
+    game.WatchAd();
     game.Step();
     EXPECT_FALSE(Shown("LevelFailedScreen/ContinueButton"));
     EXPECT_EQ(game.Coins(), coinsBefore + kRunCoins);
@@ -172,7 +172,7 @@ TEST_F(LevelFailedScreenTest, ACancelledReviveEndsTheOfferAndRestartWaitsOutTheC
 
 TEST_F(LevelFailedScreenTest, AZeroTimeoutMakesNoOfferEvenWithAnAdReady) {
     game.SetRemoteValues({{"Ads_Continue_Timeout", "0"}});
-    StandInAdsService::SetRewardedLoaded(true);
+    game.SetRewardedLoaded();
     Fail(0.3f);
     EXPECT_FALSE(Shown("LevelFailedScreen/ContinueButton"));
     EXPECT_TRUE(Shown("LevelFailedScreen/RestartButton"));

@@ -7,15 +7,17 @@
 #include "frame/remoteconfig/RemoteConfigProvider.h"
 #include "frame/services/IAdsService.h"
 #include "frame/services/IUIService.h"
-#include "frame/standins/StandInAdsService.h"
 #include "frame/state/GameValues.h"
 #include "gameplay/flow/GameManager.h"
 #include "gameplay/flow/GameStateMachine.h"
+#include "integration/ads/AdsService.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
 #include "platform/di/Scope.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/ads/AdMediationSdk.h"
 #include "platform/sdk/dev/DevSettings.h"
 
 #include <cmath>
@@ -51,6 +53,12 @@ ScreensGame::ScreensGame()
           Log::SetForceEnabled(true);
           // The tests hand in their own remote values (SetRemoteValues), so the start-up's fetch fails.
           platform::DevSettings::SetOverride("remoteConfig", "status", "failure");
+          // As the runner does: the screen is the 1080-pixel reference phone at its own size, so the
+          // banner keeps the phone's proportions.
+          Device::SetDpi(420.f * static_cast<float>(Device::ScreenWidth()) / 1080.f);
+          DevSettings::SetOverride("ads", "fill", false);
+          DevSettings::SetOverride("ads", "loadSeconds", 0.f);
+          DevSettings::SetOverride("ads", "showSeconds", 1.f);
           _installed = std::make_unique<app::InstalledGame>(engine);
       }) {}
 
@@ -68,8 +76,34 @@ di::Scope& ScreensGame::Scope() {
     return *scope;
 }
 
-frame::StandInAdsService& ScreensGame::Ads() {
-    return dynamic_cast<frame::StandInAdsService&>(Scope().Resolve<frame::IAdsService>());
+integration::AdsService& ScreensGame::Ads() {
+    return dynamic_cast<integration::AdsService&>(Scope().Resolve<frame::IAdsService>());
+}
+
+void ScreensGame::SetRewardedLoaded(bool interstitialsToo) {
+    DevSettings::SetOverride("ads", "fill", true);
+    DevSettings::SetOverride("ads", "noFill",
+                             interstitialsToo ? Json::array() : Json::array({"interstitial"}));
+    // The failed loads of the start retry after 2, 4, ... s: run until the next one has filled.
+    _game.RunUntil([this] { return Ads().IsRewardedLoaded(); }, 70 * 60);
+}
+
+void ScreensGame::CloseAdsEarly() {
+    DevSettings::SetOverride("ads", "closeEarly", true);
+}
+
+void ScreensGame::WatchAd() {
+    auto& ads = Ads();
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        const auto view = AdMediationSdk::ShowingFullscreen();
+        if (!view && !ads.IsRewardedPlaying() && !ads.IsInterstitialPlaying()) {
+            return;
+        }
+        if (view && view->elapsed >= view->duration + 0.1f) {
+            _game.TapPath("AdOverlay/Fullscreen/CloseButton");
+        }
+        _game.Step();
+    }
 }
 
 frame::IUIService& ScreensGame::Ui() {

@@ -14,8 +14,10 @@ class InstalledGame;
 }
 namespace stopgo::frame {
 class IUIService;
-class StandInAdsService;
 } // namespace stopgo::frame
+namespace stopgo::integration {
+class AdsService;
+}
 namespace stopgo::gameplay {
 class GameManager;
 }
@@ -26,7 +28,8 @@ class Scope;
 namespace stopgo::test {
 
 // The whole game on the headless harness, for the screens: started up to the lobby with the log
-// kept on (errors are collected) and the ads stand-in reachable.
+// kept on (errors are collected) and the game's own ads service over the local ad network, which
+// here fills nothing until a test asks for ads, answers loads at once and counts an ad down in 1 s.
 class ScreensGame {
 public:
     ScreensGame();
@@ -34,7 +37,14 @@ public:
 
     HeadlessGame& Game() { return _game; }
     platform::di::Scope& Scope();
-    frame::StandInAdsService& Ads();
+    integration::AdsService& Ads();
+    // Lets the network fill rewarded ads (and interstitials, when asked) and runs until one is loaded.
+    void SetRewardedLoaded(bool interstitialsToo = false);
+    // The viewer closes every full-screen ad halfway through from now on (no reward).
+    void CloseAdsEarly();
+    // Runs until the full-screen ad on screen is gone and the service has heard it (a viewer who
+    // waits for the end and then closes it, unless CloseAdsEarly).
+    void WatchAd();
     frame::IUIService& Ui();
     gameplay::GameManager& Manager();
 

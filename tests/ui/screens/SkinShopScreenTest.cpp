@@ -3,7 +3,6 @@
 #include "frame/hub/Hub.h"
 #include "frame/records/AccountAchievementsProgress.h"
 #include "frame/services/IUIService.h"
-#include "frame/standins/StandInAdsService.h"
 #include "frame/state/GameValues.h"
 #include "gameplay/player/Character.h"
 #include "gameplay/player/CharacterModel.h"
@@ -15,6 +14,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiPath.h"
 #include "ui/popups/SkinRewardPopup.h"
+#include "integration/ads/AdsService.h"
 #include "ui/screens/ScreensGame.h"
 #include "ui/screens/skinshop/CharacterItem.h"
 #include "ui/screens/skinshop/CharacterPanel.h"
@@ -29,7 +29,6 @@
 #include <vector>
 
 using namespace stopgo;
-using frame::StandInAdsService;
 using frame::Data::GameValues;
 using stopgo::test::ScreensGame;
 using types::CharacterRarity;
@@ -204,15 +203,18 @@ TEST_F(SkinShopScreenTest, EquippingAnotherSkinAndTheDefaultAgainChangesWhatTheP
 }
 
 TEST_F(SkinShopScreenTest, AnAdSkinCountsEachWatchedAdAndTheThirdUnlocksIt) {
-    StandInAdsService::SetRewardedLoaded(true);
+    game.SetRewardedLoaded();
     ui::SkinShopScreen& shop = Open();
     shop.SelectTab(CharacterRarity::Rare);
     shop.SelectCharacter("cherry");
     EXPECT_FALSE(shop.ShowsGift()) << "no gift while an ad-priced skin is shown";
     for (int watched = 1; watched <= 3; ++watched) {
         SCOPED_TRACE(watched);
+        ASSERT_TRUE(game.Game().RunUntil([&] { return game.Ads().IsRewardedLoaded(); }, 70 * 60));
         shop.Panel()->WatchAds();
         EXPECT_EQ(Skins().WatchedAdsFor("cherry"), watched - 1) << "the ad pays later, never inside the call";
+        game.Step(2); // the network shows it on a later frame
+        game.WatchAd();
         ASSERT_TRUE(game.Game().RunUntil([&] { return Skins().WatchedAdsFor("cherry") == watched; }, 600));
         EXPECT_EQ(Cell(shop, "cherry")->PriceText(), watched < 3 ? std::to_string(watched) + "/3" : "");
     }
@@ -236,12 +238,14 @@ TEST_F(SkinShopScreenTest, LockedCellsWearTheLockedLookOnEveryPartAndUnlockedOne
 }
 
 TEST_F(SkinShopScreenTest, TheGiftPaysTheRemoteRewardAfterTheAd) {
-    StandInAdsService::SetRewardedLoaded(true);
     game.SetRemoteValues({{"Shop_Ads_Reward", "120"}});
+    game.SetRewardedLoaded();
     ui::SkinShopScreen& shop = Open();
     ASSERT_TRUE(shop.ShowsGift());
     const int before = game.Coins();
     ASSERT_TRUE(game.Tap("SkinShopScreen/CoinsRewardButton"));
+    game.Step(2); // the network shows it on a later frame
+    game.WatchAd();
     ASSERT_TRUE(game.Game().RunUntil([&] { return game.Coins() == before + 120; }, 600));
 }
 

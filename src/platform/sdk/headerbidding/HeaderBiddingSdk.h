@@ -1,14 +1,18 @@
 #pragma once
 
+#include "platform/sdk/headerbidding/IHeaderBiddingSdk.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace stopgo::platform {
 
-// The local header-bidding SDK: keeps what the game set up (it bids for nothing here) so a developer
-// and the tests can see the start-up reached it. Class-level, one per process. Main thread only.
-class HeaderBiddingSdk {
+// The local header-bidding SDK: keeps what the game set up, so a developer and the tests can see the
+// start-up reached it, and answers every bid request on the next Tick with a bid, or with an error
+// when the "ads" developer settings say "bidFails" or it was never initialised with an application
+// id. Class-level, one per process. Main thread only.
+class HeaderBiddingSdk final : public IHeaderBiddingSdk {
 public:
     struct Setup {
         bool initialized = false;
@@ -30,6 +34,18 @@ public:
     static void SetSupportedMraidVersions(std::vector<std::string> versions);
 
     static const Setup& CurrentSetup();
+
+    // The bid requests' face, for the ads service.
+    static HeaderBiddingSdk& Instance();
+    // Once a frame (the engine's frame calls it): answers the requests made before this frame.
+    static void Tick();
+    // Requests made so far, per kind (a test's view of the traffic).
+    static int Requests(Kind kind);
+
+    void Initialize(std::string_view appId) override { Init(appId); }
+    int Load(Kind kind, std::string_view slotId, int width, int height, Success onSuccess,
+             Failure onFailure) override;
+    void Dispose(int requestId) override;
 };
 
 } // namespace stopgo::platform

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/ads/AdsGraphicsTester.h"
 #include "ui/screens/common/PulseOnEnable.h"
 #include "ui/screens/common/ScreenIcons.h"
 #include "ui/screens/common/ScreenKit.h"
@@ -21,6 +22,18 @@ namespace stopgo::ui {
 using namespace platform;
 
 namespace {
+
+// Greys an ad button's face while no rewarded ad is loaded; the screen itself decides when the
+// button takes touches.
+void AddAdsTester(Button& button) {
+    std::vector<ChangableGraphic> graphics;
+    if (Transform* face = button.GetTransform().Find("Face")) {
+        if (auto* image = face->GetGameObject().GetComponent<Image>()) {
+            graphics.push_back({image, image->Color(), UiPalette::kGrey});
+        }
+    }
+    button.GetGameObject().AddComponent<AdsGraphicsTester>(std::move(graphics));
+}
 
 void Stars(Transform& parent) {
     auto& stars = UiKit::Box(parent, "Stars", {0.f, 720.f}, {700.f, 220.f});
@@ -82,6 +95,7 @@ void LevelCompleteScreenTemplate::Build(GameObject& root) {
         ScreenKit::LabelledIconButton(offer.GetTransform(), "CollectXButton", "CLAIM", "Icon/Play",
                                       {0.f, 0.f}, {740.f, 220.f}, UiPalette::kGreen, UiPalette::kGreenLip);
     ScreenKit::SetButtonLabelSize(collectX, 84.f);
+    AddAdsTester(collectX);
     auto& badge = UiKit::Box(collectX.GetTransform(), "Multiplier", {300.f, 70.f}, glm::vec2(150.f));
     UiKit::Card(badge, UiPalette::kGold, UiPalette::kOrangeLip, 75.f).SetRaycastTarget(false);
     auto& badgeText = UiKit::Fill(badge.GetTransform(), "Value", 14.f);

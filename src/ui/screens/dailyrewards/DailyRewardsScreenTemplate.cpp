@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "ui/ads/BottomInsetLayoutAdjuster.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -196,7 +197,11 @@ void DailyRewardsScreenTemplate::Build(GameObject& root) {
         parts.rewardItems.push_back(&Card(cards.GetTransform(), i, at, last ? kWideCard : kCard));
     }
 
-    auto& buttons = UiKit::Box(t, "Buttons", {0.f, -640.f}, {1000.f, 420.f});
+    // Anchored to the bottom and kept clear of the banner, so "No, thanks" can always be reached.
+    auto& buttons = UiKit::Rect(t, "Buttons", {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {1000.f, 420.f},
+                                {0.5f, 0.f});
+    buttons.GetGameObject().AddComponent<BottomInsetLayoutAdjuster>(
+        BottomInsetLayoutAdjuster::Settings{&buttons, false, 0.f, true, 0.f});
     parts.claimButton = &UiKit::PushButton(buttons.GetTransform(), "ClaimButton", "CLAIM", {-250.f, 90.f},
                                            {440.f, 170.f}, UiPalette::kBlue, UiPalette::kBlueLip);
     ScreenKit::SetButtonLabelSize(*parts.claimButton, 64.f);

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/ads/AdsGraphicsTester.h"
 #include "ui/screens/common/PulseOnEnable.h"
 #include "ui/screens/common/ScreenIcons.h"
 #include "ui/screens/common/ScreenKit.h"
@@ -19,6 +20,18 @@ namespace stopgo::ui {
 using namespace platform;
 
 namespace {
+
+// Greys an ad button's face while no rewarded ad is loaded; the screen itself decides when the
+// button takes touches.
+void AddAdsTester(Button& button) {
+    std::vector<ChangableGraphic> graphics;
+    if (Transform* face = button.GetTransform().Find("Face")) {
+        if (auto* image = face->GetGameObject().GetComponent<Image>()) {
+            graphics.push_back({image, image->Color(), UiPalette::kGrey});
+        }
+    }
+    button.GetGameObject().AddComponent<AdsGraphicsTester>(std::move(graphics));
+}
 
 constexpr glm::vec4 kRed{0.94f, 0.28f, 0.26f, 1.f};
 constexpr glm::vec4 kRedLip{0.66f, 0.12f, 0.14f, 1.f};
@@ -80,6 +93,7 @@ void LevelFailedScreenTemplate::Build(GameObject& root) {
         continueHolder.GetTransform(), "ContinueButton", "CONTINUE", "Icon/Play", {0.f, 0.f}, {720.f, 210.f},
         UiPalette::kGreen, UiPalette::kGreenLip);
     ScreenKit::SetButtonLabelSize(continueButton, 80.f);
+    AddAdsTester(continueButton);
     parts.continueButton = &continueButton;
 
     auto& noThanks = UiKit::Box(offer.GetTransform(), "NoThanksButton", {0.f, -300.f}, {520.f, 110.f});
@@ -93,7 +107,8 @@ void LevelFailedScreenTemplate::Build(GameObject& root) {
     parts.noThanksTextObject = &noThanksText.GetGameObject();
     parts.hasAdsRoot = &offer.GetGameObject();
 
-    auto& noOffer = UiKit::Box(t, "NoAdsAvailableRoot", {0.f, -260.f}, {760.f, 240.f});
+    // Below the medium rectangle, which may show in the middle of the screen once the offer is over.
+    auto& noOffer = UiKit::Box(t, "NoAdsAvailableRoot", {0.f, -420.f}, {760.f, 240.f});
     noOffer.GetGameObject().AddComponent<PulseOnEnable>(1.035f, 0.7f);
     Button& restart =
         ScreenKit::LabelledIconButton(noOffer.GetTransform(), "RestartButton", "RESTART", "Icon/Restart",

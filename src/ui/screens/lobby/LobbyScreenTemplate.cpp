@@ -5,6 +5,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/ads/BannerTransform.h"
+#include "ui/ads/BottomInsetLayoutAdjuster.h"
 #include "ui/screens/common/PulseOnEnable.h"
 #include "ui/screens/common/ScreenIcons.h"
 #include "ui/screens/common/ScreenKit.h"
@@ -81,7 +83,14 @@ void LobbyScreenTemplate::Build(GameObject& root) {
     Button& settings = ScreenKit::IconButton(corner.GetTransform(), "SettingsButton", "Icon/Gear",
                                              {112.f, -95.f}, 128.f, UiPalette::kBlue, UiPalette::kBlueLip);
 
+    // A backdrop for the banner along the bottom edge; the lobby's controls stay above the banner.
+    auto& bannerBack =
+        UiKit::Rect(t, "BannerBack", {0.f, 0.f}, {1.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.5f, 0.f});
+    UiKit::Panel(bannerBack, UiPalette::kBarShade).SetRaycastTarget(false);
+    bannerBack.GetGameObject().AddComponent<BannerTransform>(bannerBack);
     auto& bottom = UiKit::Rect(t, "Bottom", {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {1080.f, 0.f});
+    bottom.GetGameObject().AddComponent<BottomInsetLayoutAdjuster>(
+        BottomInsetLayoutAdjuster::Settings{&bottom, false, 0.f, true, 0.f});
     auto& hint = UiKit::Box(bottom.GetTransform(), "Hint", {0.f, 760.f}, {780.f, 100.f});
     UiKit::Panel(hint, UiPalette::kPill, 50.f).SetRaycastTarget(false);
     UiKit::Label(hint.GetTransform(), "Text", "Hold to run, lift to stop!", UiPalette::kBodySize,
