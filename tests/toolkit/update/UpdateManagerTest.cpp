@@ -199,9 +199,9 @@ TEST(UpdateManager, TheEngineDrivesEachPhaseWithItsTimeStep) {
     UpdateManager::StartLateUpdate(&late);
     UpdateManager::StartFixedUpdate(&fixed);
 
-    engine.Step(0.1f); // 0.05 s of game time: two fixed steps
-    EXPECT_FLOAT_EQ(update.lastDelta, 0.05f);
-    EXPECT_FLOAT_EQ(late.lastDelta, 0.05f);
+    engine.Step(0.08f); // 0.04 s of game time: two fixed steps
+    EXPECT_FLOAT_EQ(update.lastDelta, 0.04f);
+    EXPECT_FLOAT_EQ(late.lastDelta, 0.04f);
     EXPECT_EQ(fixed.calls, 2);
     EXPECT_FLOAT_EQ(fixed.lastDelta, platform::Engine::kFixedStep);
     EXPECT_EQ(order, (std::vector<std::string>{"update", "late"}));
