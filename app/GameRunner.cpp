@@ -49,7 +49,6 @@ namespace {
 using platform::Engine;
 using platform::IBackend;
 
-constexpr float kFixedStep = 1.f / 60.f;
 // Headless, start-up that has not reached the lobby after this much simulated time never will:
 // every wait it has either answers or times out well before.
 constexpr double kStartupLimitSeconds = 180.0;
@@ -265,7 +264,7 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
             script->BeforeStep(result.frames, glm::vec2(backend.WindowSize()) * 0.5f);
         }
         if (simulatedTime) {
-            engine.Step(kFixedStep);
+            engine.Step(1.f / static_cast<float>(options.frameRate));
         } else {
             engine.Step(measured, measured);
         }
@@ -292,7 +291,7 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
         // Headless runs end on their own: a wait that the game keeps for ever ends the run here.
         if (backend.IsHeadless() && !engine.HasQuit()) {
             if (!result.startupReported &&
-                static_cast<double>(result.frames) * kFixedStep > kStartupLimitSeconds) {
+                static_cast<double>(result.frames) / options.frameRate > kStartupLimitSeconds) {
                 result.stuck = "startup: not finished (waiting for " + game->StartupWait() + ")";
             } else if (autoplayer && result.startupReported) {
                 if (const std::string wait = autoplayer->Stuck(); !wait.empty()) {
