@@ -4,6 +4,7 @@
 #include "app/GameInstall.h"
 #include "app/ScreenshotWriter.h"
 #include "app/autoplay/Autoplayer.h"
+#include "app/autoplay/RunStateHash.h"
 #include "app/autoplay/ScriptRunner.h"
 #include "app/scenes/RenderTestScene.h"
 #include "app/scenes/UiTestScene.h"
@@ -36,6 +37,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <random>
@@ -198,12 +200,12 @@ private:
 };
 
 // game is null for a developer scene, which has no start-up to report.
-RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& engine,
-                    const InstalledGame* game, ScriptRunner* script, StatsClock::time_point processStart) {
+// Fills result as it goes, so a frame that throws still leaves the frames run so far.
+void RunFrames(const RunnerOptions& options, IBackend& backend, Engine& engine, const InstalledGame* game,
+               ScriptRunner* script, StatsClock::time_point processStart, RunResult& result) {
     const bool simulatedTime = backend.IsHeadless() || options.fixedStep;
     FramePacer pacer;
     StatsPrinter stats(backend, processStart);
-    RunResult result;
     result.startupReported = game == nullptr;
     // Each screen shown is a status line, so runs can be followed without a window.
     auto screenLines = ui::UIService::ScreenShown().Add(
@@ -326,7 +328,6 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
     if (options.stats) {
         stats.Finish();
     }
-    return result;
 }
 
 } // namespace
@@ -373,6 +374,8 @@ int GameRunner::Run(const RunnerOptions& options) {
 
     int level = 0;
     int coins = 0;
+    std::optional<std::uint64_t> stateHash;
+    bool crashed = false;
     RunResult result;
     {
         std::unique_ptr<IBackend> backend = CreateBackend(options);
@@ -396,17 +399,33 @@ int GameRunner::Run(const RunnerOptions& options) {
                " size=" + std::to_string(size.x) + "x" + std::to_string(size.y) +
                " seed=" + std::to_string(seed) + " data=" + dataDir.string());
 
-        result = RunFrames(options, *backend, engine, game.get(), script ? &*script : nullptr, processStart);
+        // A frame that throws past the engine's own guards ends the run as a failure, reported as any
+        // other end is.
+        try {
+            RunFrames(options, *backend, engine, game.get(), script ? &*script : nullptr, processStart,
+                      result);
+        } catch (const std::exception& e) {
+            platform::Log::Error(std::string("[Runner] a frame failed: ") + e.what());
+            std::fprintf(stderr, "stopgo: a frame failed: %s\n", e.what());
+            crashed = true;
+        } catch (...) {
+            platform::Log::Error("[Runner] a frame failed with an unknown exception");
+            std::fprintf(stderr, "stopgo: a frame failed with an unknown exception\n");
+            crashed = true;
+        }
         if (script) {
             script->EndRun();
             ReportScript(*script);
         }
 
-        engine.Quit();
         if (game) {
             level = game->CurrentLevel();
             coins = game->Coins();
+            if (!crashed) {
+                stateHash = RunStateHash::Compute(level, coins);
+            }
         }
+        engine.Quit();
         game.reset();
         if (!platform::Prefs::Save()) {
             Status("save: failed " + platform::Prefs::LastSaveError());
@@ -417,7 +436,7 @@ int GameRunner::Run(const RunnerOptions& options) {
         platform::SceneManager::Clear();
     }
 
-    int code = 0;
+    int code = crashed ? 1 : 0;
     if (!result.startupReported) {
         if (result.stuck.empty()) {
             Status("startup: not finished");
@@ -441,6 +460,9 @@ int GameRunner::Run(const RunnerOptions& options) {
             Status("screenshot: failed (" + options.screenshot.string() + ")");
             code = 1;
         }
+    }
+    if (stateHash) {
+        Status("state: hash=" + RunStateHash::Text(*stateHash));
     }
     Status("exit: frames=" + std::to_string(result.frames) + " level=" + std::to_string(level) +
            " coins=" + std::to_string(coins));
