@@ -330,16 +330,21 @@ float Thickness(const Shape& s) {
     return std::max(t, kMinThickness);
 }
 
+// How far a box's corners move by its turn alone, at most.
+float TurnTravel(const Shape& from, const Shape& to) {
+    float turn = 0.f;
+    for (int i = 0; i < 3; ++i) {
+        turn = std::max(turn, glm::length(to.axes[i] - from.axes[i]));
+    }
+    return turn * glm::length(glm::max(from.half, to.half));
+}
+
 // How far any point of the shape moves from one pose to the other, at most.
 float Travel(const Shape& from, const Shape& to) {
     if (from.IsRounded()) {
         return std::max(glm::length(to.p0 - from.p0), glm::length(to.p1 - from.p1));
     }
-    float turn = 0.f;
-    for (int i = 0; i < 3; ++i) {
-        turn = std::max(turn, glm::length(to.axes[i] - from.axes[i]));
-    }
-    return glm::length(to.p0 - from.p0) + turn * glm::length(glm::max(from.half, to.half));
+    return glm::length(to.p0 - from.p0) + TurnTravel(from, to);
 }
 
 Shape Between(const Shape& from, const Shape& to, float t) {
@@ -354,6 +359,16 @@ Shape Between(const Shape& from, const Shape& to, float t) {
     return Shape::Box(glm::mix(from.p0, to.p0, t), glm::mat3_cast(q), glm::mix(from.half, to.half, t));
 }
 } // namespace
+
+Aabb SweptBounds(const Shape& from, const Shape& to) {
+    Aabb bounds{glm::min(from.bounds.min, to.bounds.min), glm::max(from.bounds.max, to.bounds.max)};
+    // Rounded shapes move their segment ends along straight lines, inside both poses' bounds; a box
+    // that turns bulges out between them, by at most its corners' travel.
+    if (!from.IsRounded() && !to.IsRounded() && from.axes != to.axes) {
+        bounds = bounds.Expanded(TurnTravel(from, to));
+    }
+    return bounds;
+}
 
 bool MeetWhileMoving(const Shape& aFrom, const Shape& aTo, const Shape& bFrom, const Shape& bTo) {
     if (Intersect(aTo, bTo)) {

@@ -17,6 +17,8 @@ bool Intersect(const Shape& a, const Shape& b, Contact* contact = nullptr);
 // at poses spaced so that the two move by at most half the thinner one's thickness from one test to
 // the next: a part thinner than the step's travel is never passed through unnoticed.
 bool MeetWhileMoving(const Shape& aFrom, const Shape& aTo, const Shape& bFrom, const Shape& bTo);
+// Bounds of every pose MeetWhileMoving tests between the two (a turning box sweeps wider than both).
+Aabb SweptBounds(const Shape& from, const Shape& to);
 
 // The first hit of a ray (direction of unit length) within maxDistance. A ray that starts inside the
 // shape does not hit it, as in common engines.

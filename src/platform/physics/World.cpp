@@ -273,8 +273,7 @@ void World::BuildProxies(float dt) {
         const bool tookPart = c->_stepIndex + 1 == _stepCount;
         p.moved = tookPart && (p.dynamic || c->_shapeVersion != c->_stepShapeVersion);
         if (p.moved) {
-            sweep.min = glm::min(sweep.min, c->_stepShape.bounds.min);
-            sweep.max = glm::max(sweep.max, c->_stepShape.bounds.max);
+            sweep = SweptBounds(c->_stepShape, p.shape);
         }
         if (p.dynamic) {
             const glm::vec3 travel = p.body->_velocity * dt;
