@@ -2,6 +2,8 @@
 
 #include "platform/di/Scope.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 #include <memory>
 
@@ -14,6 +16,13 @@ namespace stopgo::frame {
 class GameLifetimeScope final : public platform::Component {
 public:
     explicit GameLifetimeScope(std::unique_ptr<platform::di::Scope> scope) : _scope(std::move(scope)) {}
+    // Destroyed on its own (not by an unload), it takes the scope along: the scene must not keep it.
+    ~GameLifetimeScope() override {
+        if (platform::Scene* scene = GetGameObject().GetScene();
+            scene && scene->InjectionScope() == _scope.get()) {
+            scene->SetInjectionScope(nullptr);
+        }
+    }
 
     platform::di::Scope& Scope() const { return *_scope; }
 
