@@ -4,6 +4,7 @@
 #include "app/GameInstall.h"
 #include "app/ScreenshotWriter.h"
 #include "app/autoplay/Autoplayer.h"
+#include "app/autoplay/RunStateHash.h"
 #include "app/autoplay/ScriptRunner.h"
 #include "app/scenes/RenderTestScene.h"
 #include "app/scenes/UiTestScene.h"
@@ -39,6 +40,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <random>
@@ -52,7 +54,6 @@ namespace {
 using platform::Engine;
 using platform::IBackend;
 
-constexpr float kFixedStep = 1.f / 60.f;
 // Headless, start-up that has not reached the lobby after this much simulated time never will:
 // every wait it has either answers or times out well before.
 constexpr double kStartupLimitSeconds = 180.0;
@@ -204,12 +205,12 @@ private:
 };
 
 // game is null for a developer scene, which has no start-up to report.
-RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& engine,
-                    const InstalledGame* game, ScriptRunner* script, StatsClock::time_point processStart) {
+// Fills result as it goes, so a frame that throws still leaves the frames run so far.
+void RunFrames(const RunnerOptions& options, IBackend& backend, Engine& engine, const InstalledGame* game,
+               ScriptRunner* script, StatsClock::time_point processStart, RunResult& result) {
     const bool simulatedTime = backend.IsHeadless() || options.fixedStep;
     FramePacer pacer;
     StatsPrinter stats(backend, processStart);
-    RunResult result;
     result.startupReported = game == nullptr;
     // Each screen shown is a status line, so runs can be followed without a window.
     auto screenLines = ui::UIService::ScreenShown().Add(
@@ -274,7 +275,7 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
             script->BeforeStep(result.frames, glm::vec2(backend.WindowSize()) * 0.5f);
         }
         if (simulatedTime) {
-            engine.Step(kFixedStep);
+            engine.Step(1.f / static_cast<float>(options.frameRate));
         } else {
             engine.Step(measured, measured);
         }
@@ -301,7 +302,7 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
         // Headless runs end on their own: a wait that the game keeps for ever ends the run here.
         if (backend.IsHeadless() && !engine.HasQuit()) {
             if (!result.startupReported &&
-                static_cast<double>(result.frames) * kFixedStep > kStartupLimitSeconds) {
+                static_cast<double>(result.frames) / options.frameRate > kStartupLimitSeconds) {
                 result.stuck = "startup: not finished (waiting for " + game->StartupWait() + ")";
             } else if (autoplayer && result.startupReported) {
                 if (const std::string wait = autoplayer->Stuck(); !wait.empty()) {
@@ -336,7 +337,6 @@ RunResult RunFrames(const RunnerOptions& options, IBackend& backend, Engine& eng
     if (options.stats) {
         stats.Finish();
     }
-    return result;
 }
 
 } // namespace
@@ -384,6 +384,8 @@ int GameRunner::Run(const RunnerOptions& options) {
 
     int level = 0;
     int coins = 0;
+    std::optional<std::uint64_t> stateHash;
+    bool crashed = false;
     RunResult result;
     {
         std::unique_ptr<IBackend> backend = CreateBackend(options);
@@ -412,17 +414,33 @@ int GameRunner::Run(const RunnerOptions& options) {
                " size=" + std::to_string(size.x) + "x" + std::to_string(size.y) +
                " seed=" + std::to_string(seed) + " data=" + dataDir.string());
 
-        result = RunFrames(options, *backend, engine, game.get(), script ? &*script : nullptr, processStart);
+        // A frame that throws past the engine's own guards ends the run as a failure, reported as any
+        // other end is.
+        try {
+            RunFrames(options, *backend, engine, game.get(), script ? &*script : nullptr, processStart,
+                      result);
+        } catch (const std::exception& e) {
+            platform::Log::Error(std::string("[Runner] a frame failed: ") + e.what());
+            std::fprintf(stderr, "stopgo: a frame failed: %s\n", e.what());
+            crashed = true;
+        } catch (...) {
+            platform::Log::Error("[Runner] a frame failed with an unknown exception");
+            std::fprintf(stderr, "stopgo: a frame failed with an unknown exception\n");
+            crashed = true;
+        }
         if (script) {
             script->EndRun();
             ReportScript(*script);
         }
 
-        engine.Quit();
         if (game) {
             level = game->CurrentLevel();
             coins = game->Coins();
+            if (!crashed) {
+                stateHash = RunStateHash::Compute(level, coins);
+            }
         }
+        engine.Quit();
         game.reset();
         if (!platform::Prefs::Save()) {
             Status("save: failed " + platform::Prefs::LastSaveError());
@@ -433,7 +451,7 @@ int GameRunner::Run(const RunnerOptions& options) {
         platform::SceneManager::Clear();
     }
 
-    int code = 0;
+    int code = crashed ? 1 : 0;
     if (!result.startupReported) {
         if (result.stuck.empty()) {
             Status("startup: not finished");
@@ -457,6 +475,9 @@ int GameRunner::Run(const RunnerOptions& options) {
             Status("screenshot: failed (" + options.screenshot.string() + ")");
             code = 1;
         }
+    }
+    if (stateHash) {
+        Status("state: hash=" + RunStateHash::Text(*stateHash));
     }
     Status("exit: frames=" + std::to_string(result.frames) + " level=" + std::to_string(level) +
            " coins=" + std::to_string(coins));

@@ -83,6 +83,18 @@ std::optional<RunnerOptions> RunnerOptions::Parse(std::span<const std::string_vi
             }
             options.levels = *levels;
             levelsGiven = true;
+        } else if (flag == "--frame-rate") {
+            auto text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            auto rate = ParseNumber<int>(*text);
+            if (!rate || *rate < kMinFrameRate || *rate > kMaxFrameRate) {
+                error = "--frame-rate needs a whole number from " + std::to_string(kMinFrameRate) + " to " +
+                        std::to_string(kMaxFrameRate) + ", not '" + std::string(*text) + "'";
+                return std::nullopt;
+            }
+            options.frameRate = *rate;
         } else if (flag == "--seed") {
             auto text = value();
             if (!text) {
@@ -146,6 +158,7 @@ std::string_view RunnerOptions::Usage() {
            "                     or ~/.local/share/stopgo)\n"
            "  --seed N           seed of the game's random source, to replay a run\n"
            "  --fixed-step       step the window by 1/60 s per frame, as headless does\n"
+           "  --frame-rate N     simulated frames a second, headless or with --fixed-step (default 60)\n"
            "  --screenshot FILE  write the last drawn frame to FILE as PNG (needs a window)\n"
            "  --script FILE      replay the file's lines '<frame> press|release|play', '<frame> tap\n"
            "                     <ui path>' and '<frame> screenshot <file>' on those frames\n"

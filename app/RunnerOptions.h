@@ -12,6 +12,9 @@ namespace stopgo::app {
 // The stopgo command line. Flags take their value as the next argument or after '='
 // (`--frames 120`, `--frames=120`).
 struct RunnerOptions {
+    static constexpr int kMinFrameRate = 1;
+    static constexpr int kMaxFrameRate = 1000;
+
     bool headless = false;              // null backend, fixed 1/60 s step
     std::optional<std::int64_t> frames; // stop after this many frames (> 0)
     std::filesystem::path dataDir;      // empty: DefaultDataDir()
@@ -25,6 +28,7 @@ struct RunnerOptions {
     bool autoplay = false;              // the autoplayer plays levels after start-up, then the run ends
     int levels = 5;                     // how many levels the autoplayer plays (> 0)
     std::optional<std::int64_t> now; // the game clock's local start (Unix seconds); unset: the system clock
+    int frameRate = 60;                 // simulated frames a second headless (and with --fixed-step)
     bool help = false;
 
     // Reads the arguments after the program name. nullopt, with a one-line reason in error, for an

@@ -14,7 +14,6 @@
 #include <new>
 #include <vector>
 
-
 namespace {
 using stopgo::toolkit::UpdateManager;
 
@@ -26,7 +25,8 @@ struct Ticker final : stopgo::toolkit::IUpdatable {
 // Reports allocations per iteration and fails the run when there are any.
 class AllocationCheck {
 public:
-    explicit AllocationCheck(benchmark::State& state) : _state(state), _before(static_cast<long>(stopgo::bench::AllocationCounter::Count())) {}
+    explicit AllocationCheck(benchmark::State& state)
+        : _state(state), _before(static_cast<long>(stopgo::bench::AllocationCounter::Count())) {}
     ~AllocationCheck() {
         const auto allocations = static_cast<long>(stopgo::bench::AllocationCounter::Count()) - _before;
         const auto iterations = _state.iterations() == 0 ? 1 : _state.iterations();
@@ -80,6 +80,29 @@ void BM_SignalFireTo10Subscribers(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(BM_SignalFireTo10Subscribers);
+
+// Disposing a subscription while nothing fires compacts the list in place: no allocation.
+void BM_SubscriptionDisposeOutsideFire(benchmark::State& state) {
+    stopgo::toolkit::SignalsFramework::Signal<int> signal;
+    std::vector<stopgo::platform::Subscription> keep;
+    for (int i = 0; i < 10; ++i) {
+        keep.push_back(signal.Subscribe([](int) {}));
+    }
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        stopgo::platform::Subscription subscription = signal.Subscribe([](int) {});
+        const auto before = stopgo::bench::AllocationCounter::Count();
+        state.ResumeTiming();
+        subscription.Dispose();
+        state.PauseTiming();
+        allocations += stopgo::bench::AllocationCounter::Count() - before;
+        state.ResumeTiming();
+    }
+    state.counters["allocs_per_iter"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SubscriptionDisposeOutsideFire);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -27,7 +27,7 @@ TEST(RunnerOptions, NoFlagsMeansAWindowedRunWithDefaults) {
 TEST(RunnerOptions, ReadsEveryFlagWithSeparateOrInlineValues) {
     auto options = Parse({"--headless", "--frames", "120", "--seed=18446744073709551615", "--data-dir",
                           "/tmp/d", "--fixed-step", "--screenshot=shot.png", "--verbose", "--script",
-                          "run.txt", "--scene=ui-test", "--now=2027-01-04T10:00"});
+                          "run.txt", "--scene=ui-test", "--now=2027-01-04T10:00", "--frame-rate", "144"});
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->frames, 120);
@@ -37,6 +37,8 @@ TEST(RunnerOptions, ReadsEveryFlagWithSeparateOrInlineValues) {
     EXPECT_EQ(options->screenshot, "shot.png");
     EXPECT_EQ(options->script, "run.txt");
     EXPECT_EQ(options->scene, "ui-test");
+    EXPECT_EQ(options->frameRate, 144);
+    EXPECT_EQ(Parse({})->frameRate, 60);
     EXPECT_TRUE(options->verbose);
     EXPECT_EQ(options->now, stopgo::platform::Clock::ParseLocal("2027-01-04T10:00"));
     EXPECT_FALSE(options->help);
@@ -61,6 +63,9 @@ TEST(RunnerOptions, RefusesBadInputWithAReason) {
         {{"--script="}, "--script needs a path"},
         {{"--headless=yes"}, "takes no value"},
         {{"--now", "2027-02-30T10:00"}, "--now needs a local time"},
+        {{"--frame-rate", "0"}, "from 1 to 1000"},
+        {{"--frame-rate=2000"}, "'2000'"},
+        {{"--frame-rate", "59.9"}, "--frame-rate"},
         {{"--window"}, "unknown option '--window'"},
         {{"120"}, "unknown option '120'"},
         {{"--headless", "--levels", "3"}, "--levels needs --autoplay"},

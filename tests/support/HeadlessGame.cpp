@@ -36,11 +36,15 @@ HeadlessGame::~HeadlessGame() {
 
 void HeadlessGame::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        _backend.PollEvents();
-        _engine.Step(kStep);
-        _backend.Present();
-        ++_frames;
+        StepBy(_frameStep);
     }
+}
+
+void HeadlessGame::StepBy(float seconds) {
+    _backend.PollEvents();
+    _engine.Step(seconds);
+    _backend.Present();
+    ++_frames;
 }
 
 void HeadlessGame::Press(glm::vec2 position) {

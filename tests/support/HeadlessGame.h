@@ -33,8 +33,14 @@ public:
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    // Runs frames of 1/60 s, each as the runner does: events, Engine::Step (drawing included), present.
+    // Runs frames of the frame step (1/60 s unless set), each as the runner does: events,
+    // Engine::Step (drawing included), present.
     void Step(int frames = 1);
+    // One frame of the given length (a stall, a hitch).
+    void StepBy(float seconds);
+    // The length of the frames Step runs from now on, as `--frame-rate` sets it for the runner.
+    void SetFrameStep(float seconds) { _frameStep = seconds; }
+    float FrameStep() const { return _frameStep; }
 
     // Pointer helpers; each runs one frame, the frame in which the game sees the change.
     void Press(glm::vec2 position);
@@ -63,6 +69,7 @@ private:
     platform::Engine _engine;
     platform::Subscription _renderHook;
     std::int64_t _frames = 0;
+    float _frameStep = kStep;
 };
 
 } // namespace stopgo::test

@@ -164,7 +164,7 @@ constexpr FireworkColours kFireworkColours[] = {
 // A rocket streak up to the burst height, where a colour shell and a ring of sparks open; nothing is
 // drawn before the launch.
 void BuildFirework(GameObject& root) {
-    const auto& colours = kFireworkColours[platform::Random::Range(0, 3)];
+    const auto& colours = kFireworkColours[platform::Random::Cosmetic().Range(0, 3)];
     GameObject& rocketObject = Shapes::Node(root, "Rocket", vec3(0.f), {-90.f, 0.f, 0.f}); // +Z up
     auto& rocket = Burst(rocketObject, 0.f, 8, 0.3f);
     auto& r = rocket.Settings();

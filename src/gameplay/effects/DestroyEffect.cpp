@@ -69,8 +69,8 @@ platform::Routine DestroyEffect::LaunchRoutine() {
     for (auto& ref : _rigidbodies) {
         if (platform::Rigidbody* body = ref.Get()) {
             body->SetIsKinematic(false);
-            const glm::vec3 impulse(platform::Random::Range(-1.f, 1.f) * powerX, powerY,
-                                    platform::Random::Range(-1.f, 1.f) * powerZ);
+            const glm::vec3 impulse(platform::Random::Cosmetic().Range(-1.f, 1.f) * powerX, powerY,
+                                    platform::Random::Cosmetic().Range(-1.f, 1.f) * powerZ);
             body->AddForce(impulse, platform::ForceMode::Impulse);
         }
     }

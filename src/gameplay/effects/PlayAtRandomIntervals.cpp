@@ -15,7 +15,7 @@ void PlayAtRandomIntervals::Update() {
         _timer -= platform::Time::DeltaTime();
         return;
     }
-    _timer = platform::Random::Range(_minInterval, _maxInterval);
+    _timer = platform::Random::Cosmetic().Range(_minInterval, _maxInterval);
     for (const auto& ref : _particleSystems) {
         if (platform::ParticleSystem* system = ref.Get()) {
             system->Play();

@@ -301,6 +301,10 @@ void PlayerController::PlaceOnStart() {
         follower->Refresh();
         _prevRelativePosition = follower->GetPercent();
     }
+    // Put back, not run back: the way from where the last run ended touches nothing.
+    if (auto* collider = GetGameObject().GetComponent<platform::Collider>()) {
+        collider->MarkTeleported();
+    }
     _currentSpeed = _stopSpeed;
     if (Character* character = _character.Get()) {
         character->ToggleTrail(false);

@@ -117,8 +117,8 @@ bool SoundGroupPlayer::Play(std::string_view groupName, float volumeFactor) {
         return false;
     }
     const auto count = static_cast<int>(group->clips.size());
-    const auto& clip = group->clips[static_cast<std::size_t>(count > 1 ? Random::Range(0, count) : 0)];
-    const auto draw = [](float min, float max) { return max > min ? Random::Range(min, max) : min; };
+    const auto& clip = group->clips[static_cast<std::size_t>(count > 1 ? Random::Cosmetic().Range(0, count) : 0)];
+    const auto draw = [](float min, float max) { return max > min ? Random::Cosmetic().Range(min, max) : min; };
     const float volume = draw(group->volumeMin, group->volumeMax);
     const float pitch = draw(group->pitchMin, group->pitchMax);
     const float factor = std::isnan(volumeFactor) ? 0.f : std::clamp(volumeFactor, 0.f, 1.f);

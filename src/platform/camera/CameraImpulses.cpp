@@ -62,8 +62,8 @@ void CameraImpulses::Add(glm::vec3 origin, glm::vec3 velocity, const CameraImpul
     impulse.definition.attack = std::max(0.f, definition.attack);
     impulse.definition.duration = std::max(0.f, definition.duration);
     impulse.definition.decay = std::max(0.f, definition.decay);
-    impulse.phase0 = Random::Range(0.f, glm::two_pi<float>());
-    impulse.phase1 = Random::Range(0.f, glm::two_pi<float>());
+    impulse.phase0 = Random::Cosmetic().Range(0.f, glm::two_pi<float>());
+    impulse.phase1 = Random::Cosmetic().Range(0.f, glm::two_pi<float>());
     Active().push_back(impulse);
 }
 

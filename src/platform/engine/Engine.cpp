@@ -5,31 +5,30 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/net/Network.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/RenderSimulation.h"
 #include "platform/routine/RoutineRunner.h"
 #include "platform/rx/FrameStreams.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/sdk/analytics/AnalyticsSdk.h"
-#include "platform/sdk/attribution/AttributionSdk.h"
-#include "platform/sdk/consent/ConsentFormSdk.h"
-#include "platform/sdk/dev/DevClock.h"
 #include "platform/sdk/ads/AdMediationSdk.h"
-#include "platform/sdk/headerbidding/HeaderBiddingSdk.h"
-#include "platform/sdk/games/GamesPlatformSdk.h"
-#include "platform/sdk/identity/AppIdProvider.h"
-#include "platform/sdk/notifications/LocalNotificationsSdk.h"
-#include "platform/sdk/social/SocialSdk.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace stopgo::platform {
 
 namespace {
 Engine* g_current = nullptr;
+
+// Leaves the fixed-step flag down however the step ends, an escaping exception included.
+struct InFixedStep {
+    InFixedStep() { Time::SetInFixedStep(true); }
+    ~InFixedStep() { Time::SetInFixedStep(false); }
+    InFixedStep(const InFixedStep&) = delete;
+    InFixedStep& operator=(const InFixedStep&) = delete;
+};
 } // namespace
 
 Engine::Engine() {
@@ -56,7 +55,31 @@ Subscription Engine::AddHook(EnginePhase phase, std::function<void()> hook) {
     return _hooks[static_cast<std::size_t>(phase)].Add(std::move(hook));
 }
 
+namespace {
+struct ProcessHook {
+    int order = 0;
+    void (*run)() = nullptr;
+};
+
+std::array<std::vector<ProcessHook>, 8>& ProcessHooks() {
+    static std::array<std::vector<ProcessHook>, 8> hooks;
+    return hooks;
+}
+} // namespace
+
+bool Engine::AddProcessHook(EnginePhase phase, int order, void (*hook)()) {
+    // Static initialisers run in no fixed order across files; the order keeps the frame the same.
+    auto& hooks = ProcessHooks()[static_cast<std::size_t>(phase)];
+    const auto at = std::upper_bound(hooks.begin(), hooks.end(), order,
+                                     [](int o, const ProcessHook& h) { return o < h.order; });
+    hooks.insert(at, ProcessHook{order, hook});
+    return true;
+}
+
 void Engine::RunHooks(EnginePhase phase) {
+    for (const ProcessHook& hook : ProcessHooks()[static_cast<std::size_t>(phase)]) {
+        hook.run();
+    }
     _hooks[static_cast<std::size_t>(phase)].Invoke();
 }
 
@@ -66,18 +89,8 @@ void Engine::Step(float unscaledStep, float realStep) {
     ++_frames;
 
     Input::BeginFrame();
-    // Answers from the network and the SDK stand-ins reach game code before this frame's updates.
-    Network::Tick();
-    GamesPlatformSdk::Tick();
-    AppIdProvider::Tick();
-    AnalyticsSdk::Tick();
-    SocialSdk::Tick();
-    AttributionSdk::Tick();
-    DevClock::Tick();
-    LocalNotificationsSdk::Tick();
-    ConsentFormSdk::Tick();
-    HeaderBiddingSdk::Tick();
-    AdMediationSdk::Tick();
+    // Answers from the network and the SDK stand-ins tick here, through hooks, before this frame's
+    // updates.
     RunHooks(EnginePhase::Input);
     // A full-screen ad covers the game as another app's window does on a phone: the game loses
     // focus and is paused (its components hear both) and only the UI events the ad's own buttons
@@ -108,11 +121,10 @@ void Engine::Step(float unscaledStep, float realStep) {
     while (_fixedAccumulator >= kFixedStep && fixedSteps < kMaxFixedStepsPerFrame) {
         _fixedAccumulator -= kFixedStep;
         ++fixedSteps;
-        Time::SetInFixedStep(true);
+        const InFixedStep inFixedStep;
         SceneManager::RunFixedUpdate();
         Physics::Simulate(kFixedStep);
         RunHooks(EnginePhase::FixedUpdate);
-        Time::SetInFixedStep(false);
     }
     // Drop what the cap left over rather than running a burst next frame.
     _fixedAccumulator = std::min(_fixedAccumulator, kFixedStep);

@@ -15,8 +15,10 @@ class Engine {
 public:
     static constexpr float kFixedStep = 0.02f;
     static constexpr int kMaxFixedStepsPerFrame = 4;
-    // A longer stall (a load, a resume) is clamped so the game slows down instead of catching up.
-    static constexpr float kMaxFrameStep = 0.25f;
+    // A longer stall (a load, a resume) is clamped to what the capped fixed steps can simulate, so
+    // the game slows down together instead of catching up, and the per-frame work never moves the
+    // world further than physics steps it.
+    static constexpr float kMaxFrameStep = kFixedStep * kMaxFixedStepsPerFrame;
 
     Engine();
     ~Engine();
@@ -33,6 +35,10 @@ public:
     // Adds work to a phase; hooks of a phase run in the order added, after the engine's own work
     // of that phase.
     [[nodiscard]] Subscription AddHook(EnginePhase phase, std::function<void()> hook);
+    // Work every engine of the process runs in a phase, before that engine's own hooks, lowest order
+    // first: the platform services that answer on the frame loop (the network, the SDK stand-ins)
+    // register here once, so the engine knows none of them. Returns true, for a static initialiser.
+    static bool AddProcessHook(EnginePhase phase, int order, void (*hook)());
 
     // Application lifecycle, forwarded to every active component.
     void SetPaused(bool paused);

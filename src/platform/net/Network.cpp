@@ -4,6 +4,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
 #include "platform/net/CurlTransport.h"
 #include "platform/net/NetworkSettings.h"
 #include "platform/sdk/dev/DevSettings.h"
@@ -138,7 +139,9 @@ NetworkReachability Network::Reachability() {
     return state.reachability;
 }
 
-bool Network::IsReachable() { return Reachability() != NetworkReachability::NotReachable; }
+bool Network::IsReachable() {
+    return Reachability() != NetworkReachability::NotReachable;
+}
 
 HttpRequestId Network::HttpGet(std::string_view url, float timeoutSeconds, Callback callback) {
     const HttpRequestId id = g_nextId++;
@@ -177,7 +180,15 @@ bool Network::Abort(HttpRequestId id) {
     return true;
 }
 
-std::size_t Network::PendingCount() { return State().pending.size(); }
+std::size_t Network::PendingCount() {
+    return State().pending.size();
+}
+
+namespace {
+// Answers reach game code at the start of a frame, before its updates.
+[[maybe_unused]] const bool g_ticksWithTheEngine =
+    Engine::AddProcessHook(EnginePhase::Input, 10, &Network::Tick);
+} // namespace
 
 void Network::Tick() {
     const bool reachable = IsReachable(); // also re-reads the developer settings when due

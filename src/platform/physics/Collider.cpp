@@ -40,6 +40,7 @@ const physics::Shape& Collider::WorldShape() const {
     for (const Transform* t = &GetGameObject().GetTransform(); t; t = t->Parent(), ++depth) {
         if (depth == kMaxCachedDepth) {
             _chainDepth = -1;
+            ++_shapeVersion;
             _shape = BuildShape(physics::WorldPose(GetTransform()));
             return _shape;
         }
@@ -69,6 +70,7 @@ const physics::Shape& Collider::WorldShape() const {
         pose.scale = pose.scale * link.scale;
     }
     _shape = BuildShape(pose);
+    ++_shapeVersion;
     return _shape;
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace stopgo::platform {
 
@@ -39,6 +40,10 @@ public:
     // Engine side: the shape for a given world pose of this collider's transform.
     virtual physics::Shape BuildShape(const physics::Pose& pose) const = 0;
 
+    // A placement, not a motion: the next physics step tests this collider only where it then stands,
+    // not along the way from where it stood at the step before (a character put back on the start).
+    void MarkTeleported() { _stepIndex = kNoStep; }
+
 protected:
     Collider() = default;
     void OnEnable() override;
@@ -49,6 +54,7 @@ protected:
 private:
     friend class physics::World;
     static constexpr std::size_t kNotRegistered = static_cast<std::size_t>(-1);
+    static constexpr std::uint64_t kNoStep = static_cast<std::uint64_t>(-1);
     // Deeper hierarchies are not cached: their shape is rebuilt on every read.
     static constexpr int kMaxCachedDepth = 8;
 
@@ -69,6 +75,12 @@ private:
     mutable std::array<ChainLink, kMaxCachedDepth> _chain{};
     mutable int _chainDepth = -1; // links in _chain; -1: no valid cache
     mutable physics::Shape _shape;
+    mutable std::uint32_t _shapeVersion = 0; // counts rebuilds of _shape
+    // Kept by the world: the shape at the last step this collider took part in, so the next step can
+    // test the way between the two.
+    physics::Shape _stepShape;
+    std::uint64_t _stepIndex = kNoStep;
+    std::uint32_t _stepShapeVersion = 0;
 };
 
 } // namespace stopgo::platform

@@ -2,6 +2,8 @@
 
 #include "platform/core/GoldenSection.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -315,6 +317,79 @@ std::optional<RayHit> RayCast(const Shape& shape, glm::vec3 origin, glm::vec3 di
         return RayVsBox(shape, origin, direction, maxDistance);
     }
     return std::nullopt;
+}
+
+namespace {
+// Below this a shape counts as this thick, so a flat part does not ask for endless tests.
+constexpr float kMinThickness = 0.05f;
+// A longer way than this many tests is walked in this many (a stall is clamped long before).
+constexpr int kMaxMoveTests = 64;
+
+float Thickness(const Shape& s) {
+    const float t = s.IsRounded() ? 2.f * s.radius : 2.f * std::min({s.half.x, s.half.y, s.half.z});
+    return std::max(t, kMinThickness);
+}
+
+// How far a box's corners move by its turn alone, at most.
+float TurnTravel(const Shape& from, const Shape& to) {
+    float turn = 0.f;
+    for (int i = 0; i < 3; ++i) {
+        turn = std::max(turn, glm::length(to.axes[i] - from.axes[i]));
+    }
+    return turn * glm::length(glm::max(from.half, to.half));
+}
+
+// How far any point of the shape moves from one pose to the other, at most.
+float Travel(const Shape& from, const Shape& to) {
+    if (from.IsRounded()) {
+        return std::max(glm::length(to.p0 - from.p0), glm::length(to.p1 - from.p1));
+    }
+    return glm::length(to.p0 - from.p0) + TurnTravel(from, to);
+}
+
+Shape Between(const Shape& from, const Shape& to, float t) {
+    if (from.IsRounded()) {
+        return Shape::Capsule(glm::mix(from.p0, to.p0, t), glm::mix(from.p1, to.p1, t),
+                              glm::mix(from.radius, to.radius, t));
+    }
+    if (from.axes == to.axes) {
+        return Shape::Box(glm::mix(from.p0, to.p0, t), from.axes, glm::mix(from.half, to.half, t));
+    }
+    const glm::quat q = glm::slerp(glm::quat_cast(from.axes), glm::quat_cast(to.axes), t);
+    return Shape::Box(glm::mix(from.p0, to.p0, t), glm::mat3_cast(q), glm::mix(from.half, to.half, t));
+}
+} // namespace
+
+Aabb SweptBounds(const Shape& from, const Shape& to) {
+    Aabb bounds{glm::min(from.bounds.min, to.bounds.min), glm::max(from.bounds.max, to.bounds.max)};
+    // Rounded shapes move their segment ends along straight lines, inside both poses' bounds; a box
+    // that turns bulges out between them, by at most its corners' travel.
+    if (!from.IsRounded() && !to.IsRounded() && from.axes != to.axes) {
+        bounds = bounds.Expanded(TurnTravel(from, to));
+    }
+    return bounds;
+}
+
+bool MeetWhileMoving(const Shape& aFrom, const Shape& aTo, const Shape& bFrom, const Shape& bTo) {
+    if (Intersect(aTo, bTo)) {
+        return true;
+    }
+    if (aFrom.IsRounded() != aTo.IsRounded() || bFrom.IsRounded() != bTo.IsRounded()) {
+        return false; // a changed collider kind has no way between
+    }
+    const float travel = Travel(aFrom, aTo) + Travel(bFrom, bTo);
+    const float spacing = 0.5f * std::min(Thickness(aTo), Thickness(bTo));
+    const int tests = std::clamp(static_cast<int>(std::ceil(travel / spacing)), 1, kMaxMoveTests);
+    // The way covers the whole step but its start, which the step before tested.
+    for (int i = 1; i < tests; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(tests);
+        const Shape a = Between(aFrom, aTo, t);
+        const Shape b = Between(bFrom, bTo, t);
+        if (a.bounds.Overlaps(b.bounds) && Intersect(a, b)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace stopgo::platform::physics

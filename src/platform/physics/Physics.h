@@ -26,9 +26,13 @@ enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 //
 // Simulate(step) runs one fixed step: dynamic bodies integrate and are pushed out of solid colliders,
 // then trigger overlaps are compared with the previous step and OnTriggerEnter/OnTriggerExit are
-// delivered. A pair reports only when at least one side is a trigger and at least one side has a
-// Rigidbody (kinematic or not), and its layers collide; ignoring a layer pair ends its overlaps with an
-// exit at the next step. Disabling or destroying a collider ends its overlaps without an exit.
+// delivered. Contacts are swept: whatever moved since the step before (a kinematic body set along by
+// game code, a moving trigger, a falling body) is tested along its way there, not only where it
+// stands, so a thin part crossed within one step enters then (and exits at the next step). A jump
+// that is a placement is marked with Collider::MarkTeleported. A pair reports only when at least one
+// side is a trigger and at least one side has a Rigidbody (kinematic or not), and its layers collide;
+// ignoring a layer pair ends its overlaps with an exit at the next step. Disabling or destroying a
+// collider ends its overlaps without an exit.
 class Physics {
 public:
     static constexpr LayerMask kAllLayers = LayerMask(0xFFFFFFFFu);

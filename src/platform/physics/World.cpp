@@ -83,6 +83,8 @@ void World::Add(Collider& collider) {
     collider._worldIndex = _colliders.size();
     collider._body = nullptr;
     collider._bodyDirty = true;
+    // Coming back (a pooled object reused elsewhere) is a placement, not a way travelled.
+    collider._stepIndex = Collider::kNoStep;
     _colliders.push_back(&collider);
     _orderDirty = true;
 }
@@ -190,6 +192,7 @@ void World::Step(float dt) {
     _stepping = true;
     const ClearFlag clear{_stepping};
 
+    ++_stepCount;
     RefreshAttachments();
     _tracker.BeginStep();
     // Without bodies nothing moves and no trigger pair qualifies; the tracker still ends old overlaps.
@@ -211,6 +214,7 @@ void World::Step(float dt) {
             SolveContacts();
         }
         DetectTriggers();
+        RecordStepShapes();
     }
     _tracker.EndStep();
     _tracker.Deliver();
@@ -266,6 +270,11 @@ void World::BuildProxies(float dt) {
             p.body->_firstProxy = i;
         }
         Aabb sweep = p.shape.bounds;
+        const bool tookPart = c->_stepIndex + 1 == _stepCount;
+        p.moved = tookPart && (p.dynamic || c->_shapeVersion != c->_stepShapeVersion);
+        if (p.moved) {
+            sweep = SweptBounds(c->_stepShape, p.shape);
+        }
         if (p.dynamic) {
             const glm::vec3 travel = p.body->_velocity * dt;
             sweep.min = glm::min(sweep.min, sweep.min + travel);
@@ -493,9 +502,25 @@ void World::DetectTriggers() {
     for (const auto& [i, j] : _triggerPairs) {
         const Proxy& a = _proxies[i];
         const Proxy& b = _proxies[j];
-        if (Intersect(a.shape, b.shape)) {
+        const bool met = a.moved || b.moved
+                             ? MeetWhileMoving(a.moved ? a.collider->_stepShape : a.shape, a.shape,
+                                               b.moved ? b.collider->_stepShape : b.shape, b.shape)
+                             : Intersect(a.shape, b.shape);
+        if (met) {
             _tracker.Record(*a.collider, *b.collider);
         }
+    }
+}
+
+void World::RecordStepShapes() {
+    for (Proxy& p : _proxies) {
+        Collider& c = *p.collider;
+        // A collider that stood still keeps the shape it has; only a move or a new start is copied.
+        if (p.dynamic || c._stepIndex + 1 != _stepCount || c._shapeVersion != c._stepShapeVersion) {
+            c._stepShape = p.shape;
+            c._stepShapeVersion = c._shapeVersion;
+        }
+        c._stepIndex = _stepCount;
     }
 }
 

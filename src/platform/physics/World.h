@@ -44,7 +44,9 @@ public:
     bool QueriesHitTriggers() const { return _queriesHitTriggers; }
     void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
 
-    // One fixed step: integrate, resolve contacts, then deliver trigger events.
+    // One fixed step: integrate, resolve contacts, then deliver trigger events. A trigger pair counts
+    // as touching in a step when its shapes meet anywhere on their way from the step before to now
+    // (MeetWhileMoving), so a fast or stalled mover never passes through a thin part unnoticed.
     void Step(float dt);
     // Back to the start-up state (settings and registry); used between tests.
     void Reset();
@@ -61,6 +63,7 @@ private:
         int layer = 0;
         bool dynamic = false;
         bool trigger = false;
+        bool moved = false; // its shape changed since the step before, where it also took part
     };
     using PairList = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
 
@@ -76,6 +79,7 @@ private:
     void WriteShiftedBodies();
     void RebuildBodyShapes(Rigidbody& body);
     void DetectTriggers();
+    void RecordStepShapes();
 
     std::vector<Collider*> _colliders;
     std::vector<Rigidbody*> _bodies;
@@ -83,6 +87,7 @@ private:
     std::array<std::uint32_t, 32> _collisionMasks{};
     bool _queriesHitTriggers = true;
 
+    std::uint64_t _stepCount = 0;
     bool _stepping = false;
     bool _allAttachmentsDirty = false;
     bool _orderDirty = true;

@@ -14,7 +14,7 @@ struct ColorRange {
     static ColorRange Constant(glm::vec4 c) { return {c, c}; }
     static ColorRange Between(glm::vec4 a, glm::vec4 b) { return {a, b}; }
 
-    glm::vec4 Pick() const { return min == max ? min : glm::mix(min, max, Random::Value()); }
+    glm::vec4 Pick() const { return min == max ? min : glm::mix(min, max, Random::Cosmetic().Value()); }
 };
 
 } // namespace stopgo::platform

@@ -14,7 +14,7 @@ struct FloatRange {
     static FloatRange Between(float a, float b) { return {a, b}; }
 
     // Draws from platform::Random only when the range is not a constant.
-    float Pick() const { return min == max ? min : Random::Range(min, max); }
+    float Pick() const { return min == max ? min : Random::Cosmetic().Range(min, max); }
 };
 
 } // namespace stopgo::platform

@@ -16,8 +16,8 @@ constexpr glm::vec3 kGravity{0.f, -9.81f, 0.f};
 constexpr float kMinDuration = 0.05f;
 
 glm::vec3 RandomDirection() {
-    const float z = Random::Range(-1.f, 1.f);
-    const float theta = Random::Range(0.f, glm::two_pi<float>());
+    const float z = Random::Cosmetic().Range(-1.f, 1.f);
+    const float theta = Random::Cosmetic().Range(0.f, glm::two_pi<float>());
     const float r = std::sqrt(std::max(0.f, 1.f - z * z));
     return {r * std::cos(theta), r * std::sin(theta), z};
 }
@@ -31,11 +31,11 @@ void SampleShape(const ParticleSystemSettings::Shape& shape, glm::vec3& position
         return;
     case ParticleShape::Sphere:
         direction = RandomDirection();
-        position = direction * (shape.radius * std::cbrt(Random::Value())); // uniform in the ball
+        position = direction * (shape.radius * std::cbrt(Random::Cosmetic().Value())); // uniform in the ball
         return;
     case ParticleShape::Cone: {
-        const float theta = Random::Range(0.f, glm::two_pi<float>());
-        const float radial = std::sqrt(Random::Value()); // uniform over the disc
+        const float theta = Random::Cosmetic().Range(0.f, glm::two_pi<float>());
+        const float radial = std::sqrt(Random::Cosmetic().Value()); // uniform over the disc
         const glm::vec2 around(std::cos(theta), std::sin(theta));
         position = glm::vec3(around * (radial * shape.radius), 0.f);
         // Particles at the rim leave at the full angle, those at the centre straight along +Z.
@@ -45,7 +45,7 @@ void SampleShape(const ParticleSystemSettings::Shape& shape, glm::vec3& position
     }
     case ParticleShape::Box:
         position =
-            glm::vec3(Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f)) *
+            glm::vec3(Random::Cosmetic().Range(-0.5f, 0.5f), Random::Cosmetic().Range(-0.5f, 0.5f), Random::Cosmetic().Range(-0.5f, 0.5f)) *
             shape.boxSize;
         direction = glm::vec3(0.f, 0.f, 1.f);
         return;

@@ -13,9 +13,9 @@ namespace stopgo::platform {
 
 namespace {
 struct SchedulerState {
-    std::deque<RoutineRoot> slots;      // deque: frames keep pointers to their root
+    std::deque<RoutineRoot> slots; // deque: frames keep pointers to their root
     std::vector<std::uint32_t> freeSlots;
-    std::vector<std::uint32_t> active;  // in start order
+    std::vector<std::uint32_t> active; // in start order
     int tickDepth = 0;
 };
 
@@ -34,7 +34,8 @@ void DestroyFrames(RoutineRoot& root) {
 }
 
 void LogFailure(const RoutineRoot& root, const std::exception_ptr& error) {
-    const std::string owner = root.runner ? root.runner->OwnerName() : std::string("routine");
+    const std::string owner =
+        root.runner ? root.runner->OwnerName() : std::string("a destroyed owner's routine");
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -132,7 +133,16 @@ bool WaitIsOver(Routine::promise_type& promise) {
 
 RoutineRunner::RoutineRunner(std::string ownerName) : _ownerName(std::move(ownerName)) {}
 
-RoutineRunner::~RoutineRunner() { StopAll(); }
+RoutineRunner::~RoutineRunner() {
+    // A routine that destroyed its own owner is still inside its step: it ends at the step's end and
+    // must not reach back to this runner then (to log a failure, say).
+    for (RoutineHandle h : _started) {
+        if (auto* root = Find(h)) {
+            root->runner = nullptr;
+        }
+    }
+    StopAll();
+}
 
 RoutineHandle RoutineRunner::Start(Routine routine) {
     auto handle = routine.Release();
@@ -200,8 +210,8 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) const {
 }
 
 std::size_t RoutineRunner::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(_started.begin(), _started.end(),
-                                                  [this](RoutineHandle h) { return IsRunning(h); }));
+    return static_cast<std::size_t>(
+        std::count_if(_started.begin(), _started.end(), [this](RoutineHandle h) { return IsRunning(h); }));
 }
 
 void RoutineScheduler::Tick() {
@@ -236,6 +246,8 @@ void RoutineScheduler::Tick() {
     Collect();
 }
 
-std::size_t RoutineScheduler::ActiveCount() { return State().active.size(); }
+std::size_t RoutineScheduler::ActiveCount() {
+    return State().active.size();
+}
 
 } // namespace stopgo::platform

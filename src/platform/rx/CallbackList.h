@@ -14,8 +14,7 @@ namespace stopgo::platform {
 // disposed during Invoke is not called afterwards in it; dead entries are compacted when the
 // outermost Invoke ends. No per-invoke copy of the list (entries live in a deque, whose growth
 // keeps references valid while a callback runs).
-template <class... Args>
-class CallbackList {
+template <class... Args> class CallbackList {
 public:
     using Callback = std::function<void(Args...)>;
 
@@ -35,8 +34,7 @@ public:
         });
     }
 
-    template <class... A>
-    void Invoke(A&&... args) {
+    template <class... A> void Invoke(A&&... args) {
         // Keep the state alive even if a callback destroys the list's owner mid-invoke.
         auto state = _state;
         // Lowers the depth even when a callback throws, so the list still compacts afterwards.
@@ -101,14 +99,18 @@ private:
                 Compact();
             }
         }
+        // In place: a disposal outside a fire allocates nothing.
         void Compact() {
-            std::deque<Entry> kept;
-            for (auto& e : entries) {
-                if (e.alive) {
-                    kept.push_back(std::move(e));
+            auto kept = entries.begin();
+            for (auto it = entries.begin(); it != entries.end(); ++it) {
+                if (it->alive) {
+                    if (kept != it) {
+                        *kept = std::move(*it);
+                    }
+                    ++kept;
                 }
             }
-            entries.swap(kept);
+            entries.erase(kept, entries.end());
             dirty = false;
         }
     };

@@ -76,6 +76,7 @@ private:
     bool _enableCalled = false;
     bool _started = false;
     bool _destroyPending = false;
+    bool _destroyCalled = false; // OnDestroy has run: a teardown that goes round again skips it
     bool _inBatch = false; // built from a template, waiting for injection and activation
     std::size_t _dispatchIndex = static_cast<std::size_t>(-1);
 };

@@ -121,6 +121,7 @@ private:
     int _layer = 0;
     bool _activeSelf = true;
     bool _destroyPending = false;
+    bool _tearingDown = false; // taken into a teardown's list
     Scene* _scene = nullptr;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;

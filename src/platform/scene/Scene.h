@@ -25,7 +25,8 @@ public:
     std::vector<GameObject*> RootObjects() const;
     std::size_t ObjectCount() const { return _objects.size(); }
 
-    // The container that injects objects built while this scene loads (its lifetime scope).
+    // The container that injects objects built while this scene loads (its lifetime scope). Not owned;
+    // an unload disposes it once every object of the scene has heard OnDisable and OnDestroy.
     di::Scope* InjectionScope() const { return _injectionScope; }
     void SetInjectionScope(di::Scope* scope) { _injectionScope = scope; }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
+#include "platform/di/Scope.h"
 #include "platform/routine/RoutineRunner.h"
 
 #include <algorithm>
@@ -15,8 +16,12 @@ namespace {
 constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
 
 struct Batch {
+    struct Made {
+        Ref<Component> component;
+        bool injected = false; // by an inner batch's own scope: only to wake
+    };
     di::Scope* scope = nullptr;
-    std::vector<Ref<Component>> created;
+    std::vector<Made> created; // in creation order, which is also the order they wake in
 };
 
 struct SceneState {
@@ -70,8 +75,7 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 struct SceneInternals {
     // Calls fn on every enabled component, after its Start if it has not started yet; components
     // added during this pass get their Start and their call next time.
-    template <class Fn>
-    static void StartThen(Fn&& fn) {
+    template <class Fn> static void StartThen(Fn&& fn) {
         auto& d = State().dispatch;
         const std::size_t n = d.size();
         for (std::size_t i = 0; i < n; ++i) {
@@ -128,43 +132,109 @@ struct SceneInternals {
         return owned;
     }
 
-    static void TearDown(std::vector<GameObject*>& objects) {
-        for (auto* o : objects) {
-            for (auto& c : o->_components) {
-                if (c->_enableCalled) {
-                    c->_enableCalled = false;
-                    ComponentDispatch::OnDisable(*c);
+    // Adds the objects under root not yet in doomed (as weak references), marking them for destroy.
+    static void CollectDoomed(GameObject& root, std::vector<Ref<GameObject>>& doomed) {
+        ForEachInSubtree(root, [&](GameObject& o) {
+            o._destroyPending = true;
+            if (!o._tearingDown) {
+                o._tearingDown = true;
+                doomed.emplace_back(&o);
+            }
+        });
+    }
+
+    // Every component of the objects hears OnDisable, then every one OnDestroy, and only then is
+    // anything freed: a callback may destroy other objects, add components or create children under
+    // a dying object (they die with it), and a service scope released when its holder is freed
+    // outlives every callback. The walks hold weak references and index the live lists, so nothing
+    // freed or reallocated meanwhile is touched.
+    // scope: the unloading scene's service scope, disposed after every callback and before anything is
+    // freed, so no object of the scene outlives its services whatever the order it was created in.
+    static void DestroyAll(const std::vector<Ref<GameObject>>& roots, di::Scope* scope = nullptr) {
+        // A callback that keeps switching something back on is given up on after this many rounds.
+        constexpr int kMaxRounds = 8;
+        std::vector<Ref<GameObject>> doomed;
+        for (const auto& ref : roots) {
+            if (auto* root = ref.Get()) {
+                CollectDoomed(*root, doomed);
+            }
+        }
+        for (int round = 0; round < kMaxRounds; ++round) {
+            for (std::size_t i = 0; i < doomed.size(); ++i) {
+                ForEachComponent(doomed[i], [](Component& c) {
+                    if (c._enableCalled) {
+                        c._enableCalled = false;
+                        ComponentDispatch::OnDisable(c);
+                    }
+                });
+            }
+            for (std::size_t i = 0; i < doomed.size(); ++i) {
+                ForEachComponent(doomed[i], [](Component& c) {
+                    if (c._awoken && !c._destroyCalled) {
+                        c._destroyCalled = true;
+                        ComponentDispatch::OnDestroy(c);
+                    }
+                });
+            }
+            const std::size_t before = doomed.size();
+            for (std::size_t i = 0; i < before; ++i) {
+                if (auto* o = doomed[i].Get()) {
+                    CollectDoomed(*o, doomed);
+                }
+            }
+            bool again = doomed.size() != before;
+            for (std::size_t i = 0; i < doomed.size() && !again; ++i) {
+                ForEachComponent(doomed[i], [&](Component& c) {
+                    again = again || c._enableCalled || (c._awoken && !c._destroyCalled);
+                });
+            }
+            if (!again) {
+                break;
+            }
+        }
+        if (scope) {
+            scope->Dispose();
+        }
+        // Anything whose parent lives on (a root, or one moved away by a callback) leaves it first.
+        for (const auto& ref : doomed) {
+            if (auto* o = ref.Get()) {
+                if (auto* parent = o->GetTransform().Parent();
+                    parent && !parent->GetGameObject()._tearingDown) {
+                    parent->DetachChild(&o->GetTransform());
+                    o->GetTransform()._parent = nullptr;
                 }
             }
         }
-        for (auto* o : objects) {
-            for (auto& c : o->_components) {
-                if (c->_awoken) {
-                    ComponentDispatch::OnDestroy(*c);
+        // Children first (pre-order reversed), so no Transform outlives the objects it points at.
+        for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+            if (auto* o = it->Get()) {
+                for (auto& c : o->_components) {
+                    RemoveFromDispatch(*c);
                 }
+                auto owned = TakeFromScene(*o);
+                owned.reset();
             }
         }
     }
 
-    static void DestroyNow(GameObject& root) {
-        std::vector<GameObject*> subtree;
-        CollectSubtree(root, subtree);
-        for (auto* o : subtree) {
-            o->_destroyPending = true;
-        }
-        TearDown(subtree);
-        if (auto* parent = root.GetTransform().Parent()) {
-            parent->DetachChild(&root.GetTransform());
-            root.GetTransform()._parent = nullptr;
-        }
-        // Children first, so no Transform outlives the objects it points at.
-        for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-            for (auto& c : (*it)->_components) {
-                RemoveFromDispatch(*c);
+    template <class Fn> static void ForEachComponent(const Ref<GameObject>& ref, Fn&& fn) {
+        for (std::size_t k = 0;; ++k) {
+            GameObject* o = ref.Get();
+            if (!o || k >= o->_components.size()) {
+                return;
             }
-            auto owned = TakeFromScene(**it);
-            owned.reset();
+            fn(*o->_components[k]);
         }
+    }
+
+    static void DestroyNow(GameObject& root) { DestroyAll({Ref<GameObject>(&root)}); }
+
+    static std::vector<Ref<GameObject>> RootRefs(const Scene& scene) {
+        std::vector<Ref<GameObject>> roots;
+        for (GameObject* root : scene.RootObjects()) {
+            roots.emplace_back(root);
+        }
+        return roots;
     }
 
     static void DestroyComponentNow(Component& c) {
@@ -187,17 +257,15 @@ struct SceneInternals {
             Log::Error("[SceneManager] no scene named '" + name + "'");
             return;
         }
-        for (auto* root : s.active->RootObjects()) {
-            if (Object::Find(root->Id())) {
-                DestroyNow(*root);
-            }
-        }
+        DestroyAll(RootRefs(*s.active), s.active->InjectionScope());
         s.active = std::make_unique<Scene>(name);
         SceneManager::BeginBatch(nullptr);
         try {
             it->second(*s.active);
         } catch (const std::exception& e) {
             Log::Error("[SceneManager] building scene '" + name + "' failed: " + e.what());
+        } catch (...) {
+            Log::Error("[SceneManager] building scene '" + name + "' failed");
         }
         s.batches.back().scope = s.active->InjectionScope();
         SceneManager::EndBatch();
@@ -300,25 +368,27 @@ void SceneManager::EndBatch() {
     Batch batch = std::move(s.batches.back());
     s.batches.pop_back();
     if (batch.scope) {
-        for (auto& ref : batch.created) {
-            if (auto* c = ref.Get()) {
+        for (auto& made : batch.created) {
+            if (auto* c = made.component.Get(); c && !made.injected) {
+                made.injected = true;
                 ComponentDispatch::Inject(*c, *batch.scope);
             }
         }
     }
     if (!s.batches.empty()) {
-        // An inner template: injected with its own scope, woken with the outer batch.
+        // An inner template: woken with the outer batch, and injected once only (with its own scope,
+        // or with the outer's when it has none).
         auto& outer = s.batches.back().created;
         outer.insert(outer.end(), batch.created.begin(), batch.created.end());
         return;
     }
-    for (auto& ref : batch.created) {
-        if (auto* c = ref.Get()) {
+    for (auto& made : batch.created) {
+        if (auto* c = made.component.Get()) {
             c->_inBatch = false;
         }
     }
-    for (auto& ref : batch.created) {
-        if (auto* c = ref.Get(); c && c->GetGameObject().ActiveInHierarchy()) {
+    for (auto& made : batch.created) {
+        if (auto* c = made.component.Get(); c && c->GetGameObject().ActiveInHierarchy()) {
             ActivateComponent(*c);
         }
     }
@@ -332,7 +402,7 @@ void SceneManager::OnComponentAdded(Component& c) {
     }
     if (!s.batches.empty()) {
         c._inBatch = true;
-        s.batches.back().created.emplace_back(&c);
+        s.batches.back().created.push_back({Ref<Component>(&c)});
         return;
     }
     if (c.GetGameObject().ActiveInHierarchy()) {
@@ -465,13 +535,11 @@ void SceneManager::Clear() {
     s.pendingObjects.clear();
     s.pendingComponents.clear();
     s.batches.clear();
-    for (Scene* scene : {s.active.get(), s.persistent.get()}) {
-        for (auto* root : scene->RootObjects()) {
-            if (Object::Find(root->Id())) {
-                SceneInternals::DestroyNow(*root);
-            }
-        }
+    std::vector<Ref<GameObject>> roots = SceneInternals::RootRefs(*s.active);
+    for (auto& ref : SceneInternals::RootRefs(*s.persistent)) {
+        roots.push_back(std::move(ref));
     }
+    SceneInternals::DestroyAll(roots, s.active->InjectionScope());
     s.active = std::make_unique<Scene>("Untitled");
     s.persistent = std::make_unique<Scene>("DontDestroyOnLoad");
     s.dispatch.clear();

@@ -17,9 +17,13 @@ std::map<std::string, Templates::Factory, std::less<>>& Registry() {
 [[maybe_unused]] StaticResetHook resetHook{[] { Registry().clear(); }};
 } // namespace
 
-void Templates::Register(std::string id, Factory factory) { Registry()[std::move(id)] = std::move(factory); }
+void Templates::Register(std::string id, Factory factory) {
+    Registry()[std::move(id)] = std::move(factory);
+}
 
-bool Templates::Has(std::string_view id) { return Registry().contains(id); }
+bool Templates::Has(std::string_view id) {
+    return Registry().contains(id);
+}
 
 std::vector<std::string> Templates::Ids() {
     std::vector<std::string> ids;
@@ -41,10 +45,13 @@ GameObject* Templates::Instantiate(std::string_view id, Transform* parent, di::S
 GameObject& Templates::Build(std::string name, const Factory& factory, Transform* parent, di::Scope* scope) {
     SceneManager::BeginBatch(scope);
     GameObject& root = GameObject::Create(std::move(name), parent);
+    // Whatever the builder throws, its batch closes: later objects must not wait in it forever.
     try {
         factory(root);
     } catch (const std::exception& e) {
         Log::Error("[Templates] building '" + root.Name() + "' failed: " + e.what());
+    } catch (...) {
+        Log::Error("[Templates] building '" + root.Name() + "' failed");
     }
     SceneManager::EndBatch();
     return root;

@@ -32,8 +32,8 @@ glm::vec3 Project(glm::vec3 v, glm::vec3 mask) {
 
 glm::vec3 RandomUnit(glm::vec3 mask) {
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const float z = Random::Range(-1.f, 1.f);
-        const float a = Random::Range(0.f, 2.f * kPi);
+        const float z = Random::Cosmetic().Range(-1.f, 1.f);
+        const float a = Random::Cosmetic().Range(0.f, 2.f * kPi);
         const float r = std::sqrt(std::max(0.f, 1.f - z * z));
         const glm::vec3 d = Project(glm::vec3(r * std::cos(a), r * std::sin(a), z), mask);
         if (d != glm::vec3(0.f)) {
@@ -59,7 +59,7 @@ glm::vec3 NextDirection(glm::vec3 previous, glm::vec3 mask, int activeAxes, floa
         }
         axis = glm::normalize(axis);
     }
-    const float angle = glm::radians(Random::Range(-maxDegrees, maxDegrees));
+    const float angle = glm::radians(Random::Cosmetic().Range(-maxDegrees, maxDegrees));
     return Project(glm::angleAxis(angle, axis) * back, mask);
 }
 } // namespace

@@ -29,14 +29,14 @@ void UiParticleBurst::SetSettings(UiParticleSettings settings) {
 void UiParticleBurst::Emit(int count, glm::vec2 localPosition) {
     const int room = _settings.maxParticles - static_cast<int>(_particles.size());
     for (int i = 0; i < std::min(count, room); ++i) {
-        const float angle = (_settings.direction + Random::Range(-0.5f, 0.5f) * _settings.spread) * kDegToRad;
+        const float angle = (_settings.direction + Random::Cosmetic().Range(-0.5f, 0.5f) * _settings.spread) * kDegToRad;
         const float speed = _settings.speed.Pick();
         Particle p{};
         p.position = localPosition;
         p.velocity = speed * glm::vec2(std::cos(angle), std::sin(angle));
         p.lifetime = std::max(0.01f, _settings.lifetime.Pick());
         p.size = _settings.startSize.Pick();
-        p.rotation = Random::Range(0.f, 360.f);
+        p.rotation = Random::Cosmetic().Range(0.f, 360.f);
         p.spin = _settings.spin.Pick();
         _particles.push_back(p);
     }

@@ -5,7 +5,8 @@ namespace stopgo::toolkit {
 // Called by UpdateManager once per fixed (physics) step with the fixed step.
 class IFixedUpdatable {
 public:
-    virtual ~IFixedUpdatable() = default;
+    // Leaves UpdateManager at once, so a freed element is never called, even later in a tick.
+    virtual ~IFixedUpdatable();
     virtual void OnSystemFixedUpdate(float deltaTime) = 0;
 };
 

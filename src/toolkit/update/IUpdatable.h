@@ -5,7 +5,8 @@ namespace stopgo::toolkit {
 // Called by UpdateManager once per frame, in the per-frame phase, with the frame's scaled step.
 class IUpdatable {
 public:
-    virtual ~IUpdatable() = default;
+    // Leaves UpdateManager at once, so a freed element is never called, even later in a tick.
+    virtual ~IUpdatable();
     virtual void OnSystemUpdate(float deltaTime) = 0;
 };
 

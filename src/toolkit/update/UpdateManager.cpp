@@ -28,19 +28,24 @@ template <class T> void Insert(std::vector<T*>& set, T* element) {
     }
 }
 
+// Keeps the order of the others: elements are called in the order they came.
 template <class T> void Erase(std::vector<T*>& set, T* element) {
     const auto it = std::find(set.begin(), set.end(), element);
     if (it != set.end()) {
-        *it = set.back(); // no order guarantee, so no shifting
-        set.pop_back();
+        set.erase(it);
     }
 }
+
+// Trivially destructible, so elements freed at process exit, after the state, can still ask.
+bool g_stateAlive = false;
 
 // One phase's registry and its two buffers; an element is never in both buffers.
 template <class T> struct Phase {
     std::vector<T*> registered;
     std::vector<T*> insertBuffer;
     std::vector<T*> removeBuffer;
+    bool walking = false;
+    bool holes = false; // registry slots emptied by Forget during the walk
 
     // Null elements are ignored.
     void Start(T* element) {
@@ -55,6 +60,20 @@ template <class T> struct Phase {
             Erase(insertBuffer, element);
         }
     }
+    void Forget(T* element) {
+        Erase(insertBuffer, element);
+        Erase(removeBuffer, element);
+        const auto it = std::find(registered.begin(), registered.end(), element);
+        if (it == registered.end()) {
+            return;
+        }
+        if (walking) {
+            *it = nullptr; // the walk skips it; compacted when the walk ends
+            holes = true;
+        } else {
+            registered.erase(it);
+        }
+    }
     void Clear() {
         registered.clear();
         insertBuffer.clear();
@@ -63,6 +82,11 @@ template <class T> struct Phase {
 };
 
 struct State {
+    State() { g_stateAlive = true; }
+    ~State() { g_stateAlive = false; }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
     Phase<IUpdatable> update;
     Phase<IFixedUpdatable> fixedUpdate;
     Phase<ILateUpdatable> lateUpdate;
@@ -108,8 +132,14 @@ void Tick(Phase<T>& phase, float deltaTime, std::string_view phasePrefix, Call c
     }
     phase.insertBuffer.clear();
 
-    // Callbacks only touch the buffers, so the registry is stable during the walk.
-    for (T* element : phase.registered) {
+    // Callbacks only touch the buffers, and a freed element only empties its slot, so the registry
+    // keeps its length during the walk.
+    phase.walking = true;
+    for (std::size_t i = 0; i < phase.registered.size(); ++i) {
+        T* element = phase.registered[i];
+        if (!element) {
+            continue;
+        }
         try {
             call(*element, deltaTime);
         } catch (const std::exception& e) {
@@ -119,6 +149,11 @@ void Tick(Phase<T>& phase, float deltaTime, std::string_view phasePrefix, Call c
             ReportFailure(phasePrefix, "unknown exception");
             phase.Stop(element);
         }
+    }
+    phase.walking = false;
+    if (phase.holes) {
+        std::erase(phase.registered, nullptr);
+        phase.holes = false;
     }
 }
 
@@ -149,6 +184,22 @@ void UpdateManager::StartLateUpdate(ILateUpdatable* element) {
 }
 void UpdateManager::StopLateUpdate(ILateUpdatable* element) {
     GetState().lateUpdate.Stop(element);
+}
+
+void UpdateManager::Forget(IUpdatable* element) {
+    if (g_stateAlive) {
+        GetState().update.Forget(element);
+    }
+}
+void UpdateManager::Forget(IFixedUpdatable* element) {
+    if (g_stateAlive) {
+        GetState().fixedUpdate.Forget(element);
+    }
+}
+void UpdateManager::Forget(ILateUpdatable* element) {
+    if (g_stateAlive) {
+        GetState().lateUpdate.Forget(element);
+    }
 }
 
 void UpdateManager::RunUpdate() {

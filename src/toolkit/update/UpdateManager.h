@@ -15,8 +15,10 @@ namespace stopgo::toolkit {
 // phase's next tick, so the registry never changes while it is walked: an element added during a
 // tick is first called in the next one, and one removed during a tick is still called in that tick.
 // A callback that throws is logged ("[Update] Unhandled ex:: <message> Stack: <trace>") and its
-// element dropped at the next tick; the others are still called. Holds plain pointers and owns
-// nothing: an element must stop itself before it is destroyed. Class-level; survives scene loads.
+// element dropped at the next tick; the others are still called. Elements are called in the order
+// they were registered, kept across removals. Holds plain pointers and owns nothing, but an element
+// leaves at once when it is freed (its interface's destructor), so nothing freed is ever called.
+// Class-level; survives scene loads.
 class UpdateManager {
 public:
     // Hooks the three phases into the engine (replacing an earlier Init's hooks). Called once at
@@ -31,6 +33,11 @@ public:
     static void StopFixedUpdate(IFixedUpdatable* element);
     static void StartLateUpdate(ILateUpdatable* element);
     static void StopLateUpdate(ILateUpdatable* element);
+
+    // From the interfaces' destructors: drops the element from the registry and the buffers at once.
+    static void Forget(IUpdatable* element);
+    static void Forget(IFixedUpdatable* element);
+    static void Forget(ILateUpdatable* element);
 
     // Engine side: one tick of a phase. Does not allocate unless registrations changed.
     static void RunUpdate();      // with Time::DeltaTime()

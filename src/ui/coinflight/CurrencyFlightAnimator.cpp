@@ -35,8 +35,8 @@ Tween AnchoredMove(Ref<RectTransform> rect, glm::vec2 end, float duration) {
 
 // A uniformly drawn point of the unit disc.
 glm::vec2 RandomInsideUnitCircle() {
-    const float angle = Random::Range(0.f, 2.f * std::numbers::pi_v<float>);
-    const float radius = std::sqrt(Random::Value());
+    const float angle = Random::Cosmetic().Range(0.f, 2.f * std::numbers::pi_v<float>);
+    const float radius = std::sqrt(Random::Cosmetic().Value());
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 

@@ -5,14 +5,16 @@
 # `autoplay: N of N levels complete`. From the first bonus threshold (5 finished levels) on, the
 # bonus level's announcement must show and the bonus level be played too (its line is apart from the
 # normal levels' count). The local ad network fills by default, so the banner's `ad:` line shows.
-#     autoplay-levels.sh STOPGO LEVELS
+# FRAME_RATE (default 60) is the simulated frame rate: the outcome must not depend on it.
+#     autoplay-levels.sh STOPGO LEVELS [FRAME_RATE]
 set -uo pipefail
 stopgo=$1
 levels=$2
+rate=${3:-60}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-output=$("$stopgo" --headless --autoplay --levels "$levels" --seed 1 --data-dir "$data")
+output=$("$stopgo" --headless --autoplay --levels "$levels" --seed 1 --frame-rate "$rate" --data-dir "$data")
 status=$?
 printf '%s\n' "$output" | grep -E '^(level |autoplay: )'
 if [ "$status" -ne 0 ]; then

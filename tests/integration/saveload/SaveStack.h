@@ -101,11 +101,11 @@ protected:
             [&] { return !coordinator.IsCloudSaving() && platform::GamesPlatformSdk::PendingAnswers() == 0; },
             maxFrames);
     }
-    // Runs quarter-second frames (the longest the engine takes) until seconds have passed, so cloud
-    // time-outs come due.
+    // Runs the longest frames the engine takes until seconds have passed, so cloud time-outs come due.
     void PassTime(float seconds) {
-        for (float passed = 0.f; passed < seconds; passed += 0.25f) {
-            game.GetEngine().Step(0.25f);
+        constexpr float kStep = platform::Engine::kMaxFrameStep;
+        for (float passed = 0.f; passed < seconds; passed += kStep) {
+            game.GetEngine().Step(kStep);
         }
     }
 

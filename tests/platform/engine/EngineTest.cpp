@@ -45,6 +45,8 @@ TEST(Engine, FixedStepsAccumulateAndAreCappedPerFrame) {
     fixed = 0;
     engine.Step(5.f); // a long stall: clamped and capped, never a burst
     EXPECT_EQ(fixed, Engine::kMaxFixedStepsPerFrame);
+    // The frame's updates move the world as far as its fixed steps simulated it, no further.
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), Engine::kFixedStep * Engine::kMaxFixedStepsPerFrame);
     fixed = 0;
     engine.Step(1 / 60.f);
     EXPECT_LE(fixed, 1);

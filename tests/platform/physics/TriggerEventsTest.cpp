@@ -178,3 +178,39 @@ TEST_F(TriggerEvents, SimulateFromACallbackIsRefused) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Simulate"), std::string::npos);
 }
+
+TEST_F(TriggerEvents, AMoverThatCrossesAThinTriggerWithinOneStepEntersThenExitsOnce) {
+    MakeRunnerAndGate();
+    gate->SetSize({0.1f, 2.f, 2.f}); // far thinner than the step's travel
+    EXPECT_EQ(Step(), Events{});
+    MoveRunnerTo(12.f); // through the gate and out, between two steps
+    EXPECT_EQ(Step(), (Events{"gate enter runner", "runner enter gate"}));
+    EXPECT_EQ(Step(), (Events{"gate exit runner", "runner exit gate"}));
+    MoveRunnerTo(20.f);
+    EXPECT_EQ(Step(), Events{});
+}
+
+TEST_F(TriggerEvents, AMovingTriggerSweptAcrossAStandingBodyMeetsIt) {
+    auto& body = MakeSphere("body", {5, 0, 0}, 0.3f);
+    AddBody(body, /*kinematic=*/true);
+    body.GetGameObject().AddComponent<TriggerLog>();
+    // A thin blade turning about the origin: its tip passes the body between two steps.
+    auto& blade = MakeBox("blade", {0, 0, 0}, {12.f, 0.2f, 0.2f}, 0, /*trigger=*/true);
+    blade.GetTransform().SetEulerAngles({0.f, 0.f, 45.f});
+    EXPECT_EQ(Step(), Events{});
+    blade.GetTransform().SetEulerAngles({0.f, 0.f, -45.f});
+    EXPECT_EQ(Step(), Events{"body enter blade"});
+}
+
+TEST_F(TriggerEvents, APlacementMarkedAsTeleportTouchesNothingOnTheWay) {
+    MakeRunnerAndGate();
+    EXPECT_EQ(Step(), Events{});
+    MoveRunnerTo(12.f);
+    runner->MarkTeleported();
+    EXPECT_EQ(Step(), Events{});
+    // A collider switched off and on again starts where it stands, too.
+    runner->SetEnabled(false);
+    MoveRunnerTo(0.f);
+    runner->SetEnabled(true);
+    EXPECT_EQ(Step(), Events{});
+}

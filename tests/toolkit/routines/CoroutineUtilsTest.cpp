@@ -37,11 +37,11 @@ platform::Routine WaitHalfSecond(int* resumed) {
 
 TEST_F(CoroutineUtilsTest, WaitsItsTimeThenCallsDoneOnce) {
     runner.Start(CoroutineUtils::StartWaiting(1.f, [this] { ++done; }));
-    Frames(9, 0.1f);
+    Frames(15, 0.0625f);
     EXPECT_EQ(done, 0);
-    Frames(3, 0.1f);
+    Frames(2, 0.0625f);
     EXPECT_EQ(done, 1);
-    Frames(10, 0.1f);
+    Frames(10, 0.0625f);
     EXPECT_EQ(done, 1);
 }
 
@@ -76,10 +76,10 @@ TEST_F(CoroutineUtilsTest, ANonPositiveIncrementIsLoggedAndStillEnds) {
 TEST_F(CoroutineUtilsTest, SharedWaitsCountScaledTime) {
     int resumed = 0;
     runner.Start(WaitHalfSecond(&resumed));
-    Frames(4, 0.1f);
+    Frames(7, 0.0625f);
     EXPECT_EQ(resumed, 0);
-    Frames(1, 0.1f);
-    EXPECT_EQ(resumed, 1) << "five steps of 0.1 s reach the half second";
-    Frames(1, 0.1f);
+    Frames(1, 0.0625f);
+    EXPECT_EQ(resumed, 1) << "eight steps of 1/16 s reach the half second";
+    Frames(1, 0.0625f);
     EXPECT_EQ(resumed, 2) << "the end-of-frame wait resumes on the next frame";
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -199,9 +200,9 @@ TEST(UpdateManager, TheEngineDrivesEachPhaseWithItsTimeStep) {
     UpdateManager::StartLateUpdate(&late);
     UpdateManager::StartFixedUpdate(&fixed);
 
-    engine.Step(0.1f); // 0.05 s of game time: two fixed steps
-    EXPECT_FLOAT_EQ(update.lastDelta, 0.05f);
-    EXPECT_FLOAT_EQ(late.lastDelta, 0.05f);
+    engine.Step(0.08f); // 0.04 s of game time: two fixed steps
+    EXPECT_FLOAT_EQ(update.lastDelta, 0.04f);
+    EXPECT_FLOAT_EQ(late.lastDelta, 0.04f);
     EXPECT_EQ(fixed.calls, 2);
     EXPECT_FLOAT_EQ(fixed.lastDelta, platform::Engine::kFixedStep);
     EXPECT_EQ(order, (std::vector<std::string>{"update", "late"}));
@@ -215,4 +216,42 @@ TEST(UpdateManager, InitAgainReplacesTheHooks) {
     UpdateManager::StartUpdate(&element);
     engine.Step(1 / 60.f);
     EXPECT_EQ(element.calls, 1);
+}
+
+TEST(UpdateManager, ElementsAreCalledInTheOrderTheyCameAcrossRemovals) {
+    std::vector<int> order;
+    Element elements[4];
+    for (int i = 0; i < 4; ++i) {
+        elements[i].onCall = [&order, i] { order.push_back(i); };
+        UpdateManager::StartUpdate(&elements[i]);
+    }
+    UpdateManager::RunUpdate();
+    UpdateManager::StopUpdate(&elements[1]);
+    order.clear();
+    UpdateManager::RunUpdate();
+    EXPECT_EQ(order, (std::vector<int>{0, 2, 3}));
+    for (auto& e : elements) {
+        UpdateManager::StopUpdate(&e);
+    }
+    UpdateManager::RunUpdate();
+}
+
+TEST(UpdateManager, AnElementFreedDuringATickIsNotCalledAfterwards) {
+    Element first;
+    auto doomed = std::make_unique<Element>();
+    Element last;
+    // The first frees the second, which had not stopped itself: it must simply not be called.
+    first.onCall = [&doomed] { doomed.reset(); };
+    UpdateManager::StartUpdate(&first);
+    UpdateManager::StartUpdate(doomed.get());
+    UpdateManager::StartUpdate(&last);
+    UpdateManager::RunUpdate();
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_EQ(last.calls, 1);
+    UpdateManager::RunUpdate();
+    EXPECT_EQ(first.calls, 2);
+    EXPECT_EQ(last.calls, 2);
+    UpdateManager::StopUpdate(&first);
+    UpdateManager::StopUpdate(&last);
+    UpdateManager::RunUpdate();
 }

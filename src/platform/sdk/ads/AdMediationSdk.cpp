@@ -1,3 +1,4 @@
+#include "platform/engine/Engine.h"
 #include "platform/sdk/ads/AdMediationSdk.h"
 
 #include "platform/core/Log.h"
@@ -20,6 +21,12 @@
 #include <vector>
 
 namespace stopgo::platform {
+
+namespace {
+// The stand-in answers at the start of a frame, as the real SDK calls back on the main thread.
+[[maybe_unused]] const bool g_ticksWithTheEngine =
+    Engine::AddProcessHook(EnginePhase::Input, 110, &AdMediationSdk::Tick);
+} // namespace
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
 #include "platform/json/JsonText.h"
 #include "platform/rx/CallbackList.h"
 #include "platform/sdk/analytics/AnalyticsEventSink.h"
@@ -124,6 +125,12 @@ CallbackList<const std::string&>& TokenReceived() {
 void AnalyticsSdk::Open(const std::filesystem::path& dataDir) {
     State().dataDir = dataDir;
 }
+
+namespace {
+// The stand-in answers at the start of a frame, as the real SDK calls back on the main thread.
+[[maybe_unused]] const bool g_ticksWithTheEngine =
+    Engine::AddProcessHook(EnginePhase::Input, 40, &AnalyticsSdk::Tick);
+} // namespace
 
 void AnalyticsSdk::Tick() {
     State().answers.Tick();

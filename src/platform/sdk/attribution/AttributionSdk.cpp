@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
+#include "platform/engine/Engine.h"
 #include "platform/sdk/analytics/AnalyticsEventSink.h"
 #include "platform/sdk/dev/AnswerQueue.h"
 #include "platform/sdk/dev/DevSettings.h"
@@ -32,6 +33,12 @@ SdkState& State() {
     static StaticResetHook hook{[] { State() = SdkState{}; }};
     return state;
 }
+} // namespace
+
+namespace {
+// The stand-in answers at the start of a frame, as the real SDK calls back on the main thread.
+[[maybe_unused]] const bool g_ticksWithTheEngine =
+    Engine::AddProcessHook(EnginePhase::Input, 60, &AttributionSdk::Tick);
 } // namespace
 
 void AttributionSdk::Tick() {

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/StaticReset.h"
+#include "platform/engine/Engine.h"
 #include "platform/json/JsonText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdk/consent/ConsentFormSettings.h"
@@ -112,6 +113,12 @@ ConsentFormSdk& ConsentFormSdk::Instance() {
 void ConsentFormSdk::Open(const std::filesystem::path& dataDir) {
     State().dataDir = dataDir;
 }
+
+namespace {
+// The consent form answers at the start of a frame, after the other stand-ins.
+[[maybe_unused]] const bool g_ticksWithTheEngine =
+    Engine::AddProcessHook(EnginePhase::Input, 90, &ConsentFormSdk::Tick);
+} // namespace
 
 void ConsentFormSdk::Tick() {
     State().answers.Tick();

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/StaticReset.h"
+#include "platform/engine/Engine.h"
 #include "platform/sdk/dev/ClockSettings.h"
 #include "platform/sdk/dev/DevSettings.h"
 
@@ -17,6 +18,12 @@ std::uint64_t& SeenRevision() {
     static StaticResetHook hook{[] { SeenRevision() = 0; }};
     return revision;
 }
+} // namespace
+
+namespace {
+// The developer clock offset moves at the start of a frame, before anything reads the clock.
+[[maybe_unused]] const bool g_ticksWithTheEngine =
+    Engine::AddProcessHook(EnginePhase::Input, 70, &DevClock::Tick);
 } // namespace
 
 void DevClock::Tick() {

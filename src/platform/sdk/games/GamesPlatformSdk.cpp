@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
+#include "platform/engine/Engine.h"
 #include "platform/sdk/dev/AnswerQueue.h"
 #include "platform/sdk/dev/DevSettings.h"
 #include "platform/sdk/games/GamesCloudStore.h"
@@ -164,12 +165,20 @@ void GamesPlatformSdk::Open(const std::filesystem::path& dataDir) {
     State().cloud.SetFolder(dataDir / "cloud");
 }
 
+namespace {
+// The stand-in answers at the start of a frame, as the real SDK calls back on the main thread.
+[[maybe_unused]] const bool g_ticksWithTheEngine =
+    Engine::AddProcessHook(EnginePhase::Input, 20, &GamesPlatformSdk::Tick);
+} // namespace
+
 void GamesPlatformSdk::Tick() {
     DevSettings::Refresh();
     State().answers.Tick();
 }
 
-std::size_t GamesPlatformSdk::PendingAnswers() { return State().answers.Pending(); }
+std::size_t GamesPlatformSdk::PendingAnswers() {
+    return State().answers.Pending();
+}
 
 bool GamesPlatformSdk::PutConflictingCopy(std::string_view fileName, const SavedGameData& data) {
     return CheckFileName(fileName) && State().cloud.Write(Shelf::Conflicts, fileName, data);
@@ -199,7 +208,9 @@ void GamesPlatformSdk::Authenticate(bool silent, SignInCallback callback) {
     });
 }
 
-bool GamesPlatformSdk::IsAuthenticated() const { return State().authenticated; }
+bool GamesPlatformSdk::IsAuthenticated() const {
+    return State().authenticated;
+}
 
 std::string GamesPlatformSdk::GetUserId() const {
     return IsAuthenticated() ? Settings().userId : std::string();

@@ -1,3 +1,4 @@
+#include "platform/engine/Engine.h"
 #include "platform/sdk/headerbidding/HeaderBiddingSdk.h"
 
 #include "platform/core/Log.h"
@@ -10,6 +11,12 @@
 #include <utility>
 
 namespace stopgo::platform {
+
+namespace {
+// The stand-in answers at the start of a frame, as the real SDK calls back on the main thread.
+[[maybe_unused]] const bool g_ticksWithTheEngine =
+    Engine::AddProcessHook(EnginePhase::Input, 100, &HeaderBiddingSdk::Tick);
+} // namespace
 
 namespace {
 

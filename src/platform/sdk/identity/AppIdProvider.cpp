@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
+#include "platform/engine/Engine.h"
 #include "platform/sdk/dev/AnswerQueue.h"
 #include "platform/sdk/dev/AtomicFile.h"
 #include "platform/sdk/dev/DevSettings.h"
@@ -69,6 +70,12 @@ void AppIdProvider::Open(const std::filesystem::path& dataDir) {
     State().dataDir = dataDir;
     State().installId.clear();
 }
+
+namespace {
+// The identity answer arrives on a later frame, at its start.
+[[maybe_unused]] const bool g_ticksWithTheEngine =
+    Engine::AddProcessHook(EnginePhase::Input, 30, &AppIdProvider::Tick);
+} // namespace
 
 void AppIdProvider::Tick() {
     State().answers.Tick();

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
+#include "platform/engine/Engine.h"
 #include "platform/json/JsonRead.h"
 #include "platform/json/JsonText.h"
 #include "platform/json/JsonWrite.h"
@@ -133,6 +134,12 @@ void LocalNotificationsSdk::Open(const std::filesystem::path& dataDir) {
         Save();
     }
 }
+
+namespace {
+// Notifications come due at the start of a frame, after the clock has moved.
+[[maybe_unused]] const bool g_ticksWithTheEngine =
+    Engine::AddProcessHook(EnginePhase::Input, 80, &LocalNotificationsSdk::Tick);
+} // namespace
 
 void LocalNotificationsSdk::Tick() {
     DevSettings::Refresh();
