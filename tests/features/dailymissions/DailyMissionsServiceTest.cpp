@@ -1,8 +1,12 @@
 #include "features/characters/CharacterService.h"
 #include "features/characters/SkinModels.h"
 #include "features/dailymissions/DailyMissionsNotificationPlanner.h"
+#include "features/dailymissions/DailyMissionsNotificationService.h"
 #include "features/dailymissions/DailyMissionsService.h"
 #include "frame/hub/Hub.h"
+#include "frame/notifications/LocalNotificationService.h"
+#include "frame/records/DailyMissionsProgressData.h"
+#include "frame/services/IUIService.h"
 #include "frame/records/PlayerData.h"
 #include "frame/services/IAdsService.h"
 #include "frame/state/GameValues.h"
@@ -11,8 +15,12 @@
 #include "frame/staticdata/IStaticDataService.h"
 #include "frame/staticdata/SettingsStaticData.h"
 #include "platform/core/Clock.h"
+#include "platform/json/JsonText.h"
+#include "platform/sdk/dev/DevSettings.h"
+#include "platform/sdk/notifications/LocalNotificationsSdk.h"
 #include "support/HeadlessGame.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 #include "types/AdType.h"
 #include "types/ChallengeFinishData.h"
 #include "types/LevelData.h"
@@ -20,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,6 +85,21 @@ public:
     bool throws = false;
     std::function<void(bool)> finish;
     std::vector<std::string> placements;
+};
+
+class Screens final : public frame::IUIService {
+public:
+    void ShowScreen(types::EScreenType type) override { shown.push_back(type); }
+    void ShowPopup(types::EPopupType, std::function<void()>) override {}
+    types::EScreenType CurrentScreenType() const override { return types::EScreenType::Unknown; }
+    platform::CallbackList<types::EScreenType>& OnScreenShowed() override { return _screens; }
+    platform::CallbackList<types::EScreenType>& OnScreenClosed() override { return _screens; }
+    platform::CallbackList<types::EPopupType>& OnPopupShowed() override { return _popups; }
+    std::vector<types::EScreenType> shown;
+
+private:
+    platform::CallbackList<types::EScreenType> _screens;
+    platform::CallbackList<types::EPopupType> _popups;
 };
 
 DailyMissionConfig Mission(std::string id, Type type, int target = 1, int reward = 50) {
@@ -370,6 +394,91 @@ TEST_F(DailyMissionsServiceTest, AnAdEndingAfterTheRecordWasReplacedExpires) {
     GameValues::SetData(copy);
     ads.End(true);
     EXPECT_EQ(reported.back(), Result::Expired);
+}
+
+class DailyMissionsRemindersTest : public DailyMissionsServiceTest {
+protected:
+    DailyMissionsRemindersTest() {
+        platform::LocalNotificationsSdk::Open(folder.Path());
+        notifications.Init();
+        platform::LocalNotificationsSdk::Tick(); // the permission's answer
+    }
+    ~DailyMissionsRemindersTest() override { platform::DevSettings::ClearOverrides(); }
+
+    std::vector<std::pair<int, std::string>> Scheduled() const {
+        std::vector<std::pair<int, std::string>> out;
+        for (const auto& n : platform::LocalNotificationsSdk::ScheduledNotifications()) {
+            out.emplace_back(n.id, platform::Clock::FormatLocal(n.fireTime) + " " + n.intentData);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    void Answer(int frames = 10) {
+        for (int i = 0; i < frames; ++i) {
+            platform::LocalNotificationsSdk::Tick();
+            game.Step();
+        }
+    }
+
+    test::TemporaryFolder folder;
+    frame::LocalNotificationService notifications{platform::LocalNotificationsSdk::Instance()};
+    Screens screens;
+    DailyMissionsNotificationService reminders{service, notifications, &screens, &saves};
+};
+
+TEST_F(DailyMissionsRemindersTest, InTheBackgroundAt19TheNext14EveningsAreRemindedAndTheFrontCancelsThem) {
+    platform::Clock::SetOverride(LocalAt("2027-01-04T19:00"));
+    Init();
+    reminders.Init();
+    EXPECT_TRUE(Scheduled().empty()) << "nothing while the game is in front";
+    reminders.OnPause(true);
+    const auto plan = Scheduled();
+    ASSERT_EQ(plan.size(), 14u);
+    EXPECT_EQ(plan.front(), (std::pair<int, std::string>{140200, "2027-01-04T20:00:00 daily_missions:2027-01-04"}));
+    EXPECT_EQ(plan.back(), (std::pair<int, std::string>{140213, "2027-01-17T20:00:00 daily_missions:2027-01-17"}));
+    const auto n = platform::LocalNotificationsSdk::ScheduledNotifications().front();
+    EXPECT_EQ(n.title, "Missions are still available");
+    EXPECT_EQ(n.text, "Watch ads to complete your remaining missions before the day ends.");
+    reminders.OnPause(false);
+    EXPECT_TRUE(Scheduled().empty());
+
+    // At 21:00 today's evening has begun: the first reminder is tomorrow's, with the first id.
+    platform::Clock::SetOverride(LocalAt("2027-01-04T21:00"));
+    reminders.OnFocus(false);
+    ASSERT_EQ(Scheduled().size(), 13u);
+    EXPECT_EQ(Scheduled().front(), (std::pair<int, std::string>{140200, "2027-01-05T20:00:00 daily_missions:2027-01-05"}));
+}
+
+TEST_F(DailyMissionsRemindersTest, AReminderThatOpenedTheGameOpensTheScreenOnce) {
+    Init();
+    reminders.Init();
+    platform::DevSettings::SetOverride("notifications", "opened",
+                                       *platform::JsonText::Parse(R"({"id": 140201, "data": "daily_missions:2027-01-05"})"));
+    int started = 0;
+    reminders.OnGameReady([&started] { ++started; });
+    EXPECT_TRUE(screens.shown.empty()) << "the platform answers on a later frame";
+    Answer();
+    EXPECT_EQ(screens.shown, std::vector<types::EScreenType>{types::EScreenType::DailyMissionsScreen});
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(service.ProgressData()->LastOpenedReminder, "daily_missions:2027-01-05");
+
+    // The same report again after a resume opens nothing more.
+    reminders.OnPause(true);
+    reminders.OnPause(false);
+    Answer();
+    EXPECT_EQ(screens.shown.size(), 1u);
+
+    // Another app's notification, or a reminder id out of range, runs the start-up action instead.
+    for (const char* other : {R"({"id": 140201, "data": "daily_rewards:2027-01-05"})",
+                              R"({"id": 140214, "data": "daily_missions:2027-01-06"})"}) {
+        SCOPED_TRACE(other);
+        platform::DevSettings::SetOverride("notifications", "opened", *platform::JsonText::Parse(other));
+        started = 0;
+        reminders.OnGameReady([&started] { ++started; });
+        Answer();
+        EXPECT_EQ(started, 1);
+        EXPECT_EQ(screens.shown.size(), 1u);
+    }
 }
 
 TEST(DailyMissionsNotificationPlannerTest, EveningRemindersForTheComingFourteenDays) {
