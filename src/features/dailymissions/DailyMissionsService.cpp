@@ -74,7 +74,7 @@ void DailyMissionsService::Init() {
     }
     _isInitialized = true;
     _rerolls = std::make_unique<DailyMissionsRerolls>(
-        Settings(), [this] { return _state; }, [this] { Refresh(); }, [this] { PersistAndNotify(); },
+        Settings(), [this] { return LiveState() ? _state : nullptr; }, [this] { Refresh(); }, [this] { PersistAndNotify(); },
         [this] { _onMissionsChanged.Invoke(); },
         [this](const std::string& placement, std::function<void(bool)> onFinished) {
             return _ads && _ads->TryShowRewarded({}, placement, std::move(onFinished));
@@ -122,6 +122,16 @@ void DailyMissionsService::Init() {
     });
     // Unscaled, so the day still turns while the game's time scale is 0 (no network).
     _subscriptions += platform::FrameStreams::Interval(1.f, [this] { Refresh(); }, platform::TimeBase::Unscaled);
+}
+
+DailyMissionsState* DailyMissionsService::LiveState() const {
+    // A loaded or synchronised record replaces the one the state was made over; until the next
+    // refresh makes a new state, the old one must not be read.
+    if (!_state || !GameValues::HasData()) {
+        return nullptr;
+    }
+    const auto& record = GameValues::Data().DailyMissionsProgressData;
+    return record && &*record == &_state->ProgressData() ? _state.get() : nullptr;
 }
 
 void DailyMissionsService::Refresh() {
@@ -176,7 +186,7 @@ void DailyMissionsService::PersistAndNotify() {
 }
 
 bool DailyMissionsService::Settle() {
-    if (_isSettling || !_state) {
+    if (_isSettling || !LiveState()) {
         return false;
     }
     Guard guard(_isSettling);
@@ -228,7 +238,7 @@ void DailyMissionsService::OnLevelFinish(int reviveCount) {
         return;
     }
     Refresh();
-    if (!_state) {
+    if (!LiveState()) {
         return;
     }
     bool changed = false;
@@ -279,7 +289,7 @@ void DailyMissionsService::OnAdCompleted(int adType, const std::string& placemen
 
 void DailyMissionsService::Record(DailyMissionType type, int amount, std::optional<types::CharacterRarity> rarity) {
     Refresh();
-    if (_state && _state->AddProgress(type, amount, rarity)) {
+    if (LiveState() && _state->AddProgress(type, amount, rarity)) {
         PersistAndNotify();
     }
 }
@@ -287,7 +297,7 @@ void DailyMissionsService::Record(DailyMissionType type, int amount, std::option
 // ---- Claims and chapter rewards --------------------------------------------------------------------
 
 bool DailyMissionsService::CanClaimReward(std::string_view instanceId) const {
-    return _isInitialized && !IsRerollBusy() && !_isSettling && _state && _state->CanClaimReward(instanceId);
+    return _isInitialized && !IsRerollBusy() && !_isSettling && LiveState() && _state->CanClaimReward(instanceId);
 }
 
 bool DailyMissionsService::ClaimReward(std::string_view instanceId) {
@@ -311,7 +321,7 @@ bool DailyMissionsService::ClaimReward(std::string_view instanceId) {
 }
 
 bool DailyMissionsService::CanClaimAllRewards() const {
-    return _isInitialized && !IsRerollBusy() && !_isSettling && _state && _state->HasClaimableRewards();
+    return _isInitialized && !IsRerollBusy() && !_isSettling && LiveState() && _state->HasClaimableRewards();
 }
 
 bool DailyMissionsService::ClaimAllRewards() {
@@ -324,7 +334,7 @@ bool DailyMissionsService::ClaimAllRewards() {
 }
 
 bool DailyMissionsService::IsChapterRewardGrantable() const {
-    if (!_isInitialized || _isClaimingChapter || !_state || !_state->CanClaimChapterReward()) {
+    if (!_isInitialized || _isClaimingChapter || !LiveState() || !_state->CanClaimChapterReward()) {
         return false;
     }
     const auto* chapter = _state->CurrentChapter();
@@ -384,7 +394,7 @@ bool DailyMissionsService::GrantReadyChapterRewards() {
 
 bool DailyMissionsService::TryTakeChapterRewardPresentation(DailyMissionsChapterClaimResult& result) {
     result = {};
-    if (!_state || !GameValues::HasData() || _state->ProgressData().PendingChapterRewards.empty()) {
+    if (!LiveState() || !GameValues::HasData() || _state->ProgressData().PendingChapterRewards.empty()) {
         return false;
     }
     auto& pending = _state->ProgressData().PendingChapterRewards;
@@ -409,23 +419,23 @@ bool DailyMissionsService::IsEvening() const {
 }
 
 frame::Data::Progress::DailyMissionsProgressData* DailyMissionsService::ProgressData() const {
-    return _state ? &_state->ProgressData() : nullptr;
+    return LiveState() ? &_state->ProgressData() : nullptr;
 }
 
 const frame::DailyMissionsChapterConfig* DailyMissionsService::CurrentChapter() const {
-    return _state ? _state->CurrentChapter() : nullptr;
+    return LiveState() ? _state->CurrentChapter() : nullptr;
 }
 
 const frame::DailyMissionsDayConfig* DailyMissionsService::GetDayForDate(DailyMissionsCalendar::Date missionDate) const {
-    return _state ? _state->GetDayForDate(missionDate) : nullptr;
+    return LiveState() ? _state->GetDayForDate(missionDate) : nullptr;
 }
 
 bool DailyMissionsService::HasUnclaimedRewards() const {
-    return _isInitialized && _state && _state->HasClaimableRewards();
+    return _isInitialized && LiveState() && _state->HasClaimableRewards();
 }
 
 bool DailyMissionsService::HasUnseenUnlock() const {
-    return _isInitialized && IsUnlocked() && _state && !_state->ProgressData().HasOpenedScreen;
+    return _isInitialized && IsUnlocked() && LiveState() && !_state->ProgressData().HasOpenedScreen;
 }
 
 void DailyMissionsService::MarkScreenOpened() {
@@ -436,7 +446,7 @@ void DailyMissionsService::MarkScreenOpened() {
 }
 
 bool DailyMissionsService::IsSetClaimed() const {
-    return _state && _state->IsSetClaimed();
+    return LiveState() && _state->IsSetClaimed();
 }
 
 bool DailyMissionsService::CanRefreshCompletedSet() const {

@@ -98,6 +98,8 @@ public:
     void Dispose() override;
 
 private:
+    // The state, when it still works on the current saved record; null otherwise.
+    DailyMissionsState* LiveState() const;
     void PersistAndNotify();
     bool Settle();
     bool GrantReadyChapterRewards();

@@ -166,6 +166,9 @@ protected:
     }
 
     const frame::Data::Progress::DailyMissionInstanceData& MissionOf(const std::string& id) const {
+        if (!service.ProgressData()) {
+            throw std::runtime_error("no record");
+        }
         for (const auto& m : service.ProgressData()->Missions) {
             if (m.MissionId == id) {
                 return m;
@@ -259,7 +262,9 @@ TEST_F(DailyMissionsServiceTest, ALevelStartedBeforeTheUnlockCountsNothing) {
     Hub::LevelStartedAnalytic.Fire(level);
     auto copy = GameValues::Data();
     GameValues::SetData(copy);
+    EXPECT_EQ(service.ProgressData(), nullptr) << "the old record's state is not read";
     Hub::LevelFinish.Fire(types::LevelFinishData());
+    service.Refresh();
     EXPECT_EQ(ProgressOf("levels"), 0);
 }
 
