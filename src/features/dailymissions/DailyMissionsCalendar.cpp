@@ -90,8 +90,8 @@ std::int64_t DailyMissionsCalendar::EveningSeconds(const frame::DailyMissionsSet
     return TimeOfDay(settings.EveningHourLocal, settings.EveningMinuteLocal);
 }
 
-DailyMissionsCalendar::Date DailyMissionsCalendar::GetMissionDate(const frame::DailyMissionsSettings& settings,
-                                                                  LocalTime local) {
+DailyMissionsCalendar::Date
+DailyMissionsCalendar::GetMissionDate(const frame::DailyMissionsSettings& settings, LocalTime local) {
     return DateOf(local - ResetSeconds(settings));
 }
 

@@ -4,10 +4,9 @@ namespace stopgo::features {
 
 using Calendar = DailyMissionsCalendar;
 
-std::vector<DailyMissionsNotificationPlanner::LocalTime>
-DailyMissionsNotificationPlanner::Plan(LocalTime now, std::int64_t eveningSeconds, bool unlocked, bool inBackground,
-                                       bool notificationsAllowed, bool hasUnfinishedMissions,
-                                       const std::function<bool(LocalTime)>& hasMissions) {
+std::vector<DailyMissionsNotificationPlanner::LocalTime> DailyMissionsNotificationPlanner::Plan(
+    LocalTime now, std::int64_t eveningSeconds, bool unlocked, bool inBackground, bool notificationsAllowed,
+    bool hasUnfinishedMissions, const std::function<bool(LocalTime)>& hasMissions) {
     std::vector<LocalTime> plan;
     if (!unlocked || !inBackground || !notificationsAllowed) {
         return plan;

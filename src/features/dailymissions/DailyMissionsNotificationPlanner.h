@@ -19,8 +19,9 @@ public:
     static constexpr const char* PayloadPrefix = "daily_missions:";
 
     // Local fire times in time order; none unless unlocked, in the background and allowed.
-    static std::vector<LocalTime> Plan(LocalTime now, std::int64_t eveningSeconds, bool unlocked, bool inBackground,
-                                       bool notificationsAllowed, bool hasUnfinishedMissions,
+    static std::vector<LocalTime> Plan(LocalTime now, std::int64_t eveningSeconds, bool unlocked,
+                                       bool inBackground, bool notificationsAllowed,
+                                       bool hasUnfinishedMissions,
                                        const std::function<bool(LocalTime)>& hasMissions);
 
     // "daily_missions:yyyy-MM-dd" for the reminder firing at local.

@@ -7,9 +7,9 @@
 #include "frame/notifications/LocalNotificationService.h"
 #include "frame/records/DailyMissionsProgressData.h"
 #include "frame/services/IUIService.h"
+#include "frame/state/ISaveRequestHandler.h"
 #include "frame/staticdata/DailyMissionsDayConfig.h"
 #include "frame/staticdata/DailyMissionsSettings.h"
-#include "frame/state/ISaveRequestHandler.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "types/EScreenType.h"
@@ -19,10 +19,9 @@ namespace stopgo::features {
 using Planner = DailyMissionsNotificationPlanner;
 using Calendar = DailyMissionsCalendar;
 
-DailyMissionsNotificationService::DailyMissionsNotificationService(DailyMissionsService& missions,
-                                                                   frame::LocalNotificationService& notifications,
-                                                                   frame::IUIService* ui,
-                                                                   frame::ISaveRequestHandler* saveRequests)
+DailyMissionsNotificationService::DailyMissionsNotificationService(
+    DailyMissionsService& missions, frame::LocalNotificationService& notifications, frame::IUIService* ui,
+    frame::ISaveRequestHandler* saveRequests)
     : _missions(missions), _notifications(notifications), _ui(ui), _save(saveRequests) {}
 
 DailyMissionsNotificationService::~DailyMissionsNotificationService() {

@@ -32,8 +32,9 @@ public:
     static constexpr const char* Body = "Watch ads to complete your remaining missions before the day ends.";
 
     // ui and saveRequests may be null.
-    DailyMissionsNotificationService(DailyMissionsService& missions, frame::LocalNotificationService& notifications,
-                                     frame::IUIService* ui, frame::ISaveRequestHandler* saveRequests);
+    DailyMissionsNotificationService(DailyMissionsService& missions,
+                                     frame::LocalNotificationService& notifications, frame::IUIService* ui,
+                                     frame::ISaveRequestHandler* saveRequests);
     ~DailyMissionsNotificationService() override;
 
     void Init() override;

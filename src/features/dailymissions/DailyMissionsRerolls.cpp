@@ -17,11 +17,13 @@ struct DailyMissionsRerolls::Pending {
 DailyMissionsRerolls::DailyMissionsRerolls(const frame::DailyMissionsSettings& settings, StateFn state,
                                            std::function<void()> refresh, std::function<void()> persist,
                                            std::function<void()> notify, ShowAdFn showAd,
-                                           std::function<bool()> isAdPlaying, DailyMissionsState::Chooser randomIndex,
+                                           std::function<bool()> isAdPlaying,
+                                           DailyMissionsState::Chooser randomIndex,
                                            std::function<bool()> isEvening)
-    : _settings(settings), _state(std::move(state)), _refresh(std::move(refresh)), _persist(std::move(persist)),
-      _notify(std::move(notify)), _showAd(std::move(showAd)), _isAdPlaying(std::move(isAdPlaying)),
-      _randomIndex(std::move(randomIndex)), _isEvening(isEvening ? std::move(isEvening) : [] { return false; }) {}
+    : _settings(settings), _state(std::move(state)), _refresh(std::move(refresh)),
+      _persist(std::move(persist)), _notify(std::move(notify)), _showAd(std::move(showAd)),
+      _isAdPlaying(std::move(isAdPlaying)), _randomIndex(std::move(randomIndex)),
+      _isEvening(isEvening ? std::move(isEvening) : [] { return false; }) {}
 
 bool DailyMissionsRerolls::IsBusy() const {
     return _pending != nullptr || (_isAdPlaying && _isAdPlaying());
@@ -64,7 +66,9 @@ DailyMissionsRerollResult DailyMissionsRerolls::Reroll(const std::string& instan
             auto chooser = _randomIndex;
             return RunAdFlow(
                 _settings.RerollPlacement,
-                [instanceId, chooser](DailyMissionsState& s) { return s.TryReroll(instanceId, false, chooser); },
+                [instanceId, chooser](DailyMissionsState& s) {
+                    return s.TryReroll(instanceId, false, chooser);
+                },
                 [this] { _onRewardedRerollCompleted.Invoke(); });
         }
         if (state->TryReroll(instanceId, true, _randomIndex)) {
@@ -81,10 +85,11 @@ DailyMissionsRerollResult DailyMissionsRerolls::CompleteWithAd(const std::string
     }
     if (CanCompleteWithAd(instanceId)) {
         auto isEvening = _isEvening;
-        return RunAdFlow(
-            _settings.CompletePlacement,
-            [instanceId, isEvening](DailyMissionsState& s) { return isEvening() && s.TryCompleteWithAd(instanceId); },
-            {});
+        return RunAdFlow(_settings.CompletePlacement,
+                         [instanceId, isEvening](DailyMissionsState& s) {
+                             return isEvening() && s.TryCompleteWithAd(instanceId);
+                         },
+                         {});
     }
     return Report(DailyMissionsRerollResult::NoReplacement);
 }
@@ -95,9 +100,8 @@ DailyMissionsRerollResult DailyMissionsRerolls::RefreshCompletedSet() {
     }
     if (CanRefreshCompletedSet()) {
         auto chooser = _randomIndex;
-        return RunAdFlow(
-            _settings.RefreshPlacement, [chooser](DailyMissionsState& s) { return s.TryRefreshCompletedSet(chooser); },
-            {});
+        return RunAdFlow(_settings.RefreshPlacement,
+                         [chooser](DailyMissionsState& s) { return s.TryRefreshCompletedSet(chooser); }, {});
     }
     return Report(DailyMissionsRerollResult::NoReplacement);
 }
@@ -116,7 +120,8 @@ DailyMissionsRerollResult DailyMissionsRerolls::RunAdFlow(const std::string& pla
     bool started = false;
     try {
         const std::weak_ptr<bool> alive = _alive;
-        started = _showAd && _showAd(placement, [this, alive, weakAction = std::weak_ptr<Pending>(action)](bool earned) {
+        started = _showAd &&
+                  _showAd(placement, [this, alive, weakAction = std::weak_ptr<Pending>(action)](bool earned) {
                       auto pending = weakAction.lock();
                       if (!alive.expired() && pending) {
                           OnAdFinished(pending, earned);

@@ -24,10 +24,10 @@ public:
     using StateFn = std::function<std::shared_ptr<DailyMissionsState>()>;
     using ShowAdFn = std::function<bool(const std::string& placement, std::function<void(bool)> onFinished)>;
 
-    DailyMissionsRerolls(const frame::DailyMissionsSettings& settings, StateFn state, std::function<void()> refresh,
-                         std::function<void()> persist, std::function<void()> notify, ShowAdFn showAd,
-                         std::function<bool()> isAdPlaying, DailyMissionsState::Chooser randomIndex,
-                         std::function<bool()> isEvening);
+    DailyMissionsRerolls(const frame::DailyMissionsSettings& settings, StateFn state,
+                         std::function<void()> refresh, std::function<void()> persist,
+                         std::function<void()> notify, ShowAdFn showAd, std::function<bool()> isAdPlaying,
+                         DailyMissionsState::Chooser randomIndex, std::function<bool()> isEvening);
 
     platform::CallbackList<DailyMissionsRerollResult>& OnResult() { return _onResult; }
     // An ad-paid reroll was applied (it counts as an ad watched).
@@ -50,7 +50,8 @@ private:
     using Change = std::function<bool(DailyMissionsState&)>;
 
     bool CommonStartRefusing();
-    DailyMissionsRerollResult RunAdFlow(const std::string& placement, Change change, std::function<void()> afterChange);
+    DailyMissionsRerollResult RunAdFlow(const std::string& placement, Change change,
+                                        std::function<void()> afterChange);
     void OnAdFinished(const std::shared_ptr<Pending>& action, bool earned);
     DailyMissionsRerollResult Report(DailyMissionsRerollResult result);
 

@@ -19,8 +19,8 @@
 #include "platform/scene/GameObject.h"
 #include "toolkit/singletons/Singleton.h"
 #include "types/AdType.h"
-#include "types/CharacterData.h"
 #include "types/ChallengeFinishData.h"
+#include "types/CharacterData.h"
 #include "types/LevelData.h"
 #include "types/LevelFinishData.h"
 
@@ -74,14 +74,15 @@ void DailyMissionsService::Init() {
     }
     _isInitialized = true;
     _rerolls = std::make_unique<DailyMissionsRerolls>(
-        Settings(), [this] { return LiveState() ? _state : nullptr; }, [this] { Refresh(); }, [this] { PersistAndNotify(); },
-        [this] { _onMissionsChanged.Invoke(); },
+        Settings(), [this] { return LiveState() ? _state : nullptr; }, [this] { Refresh(); },
+        [this] { PersistAndNotify(); }, [this] { _onMissionsChanged.Invoke(); },
         [this](const std::string& placement, std::function<void(bool)> onFinished) {
             return _ads && _ads->TryShowRewarded({}, placement, std::move(onFinished));
         },
         [this] { return _ads && (_ads->IsRewardedPlaying() || _ads->IsInterstitialPlaying()); },
         [](int n) { return platform::Random::Range(0, n); }, [this] { return IsEvening(); });
-    _subscriptions += _rerolls->OnResult().Add([this](DailyMissionsRerollResult r) { _onRerollResult.Invoke(r); });
+    _subscriptions +=
+        _rerolls->OnResult().Add([this](DailyMissionsRerollResult r) { _onRerollResult.Invoke(r); });
     _subscriptions += _rerolls->OnRewardedRerollCompleted().Add([this] {
         if (_isInitialized && IsUnlocked()) {
             Record(DailyMissionType::WatchAds, 1);
@@ -93,20 +94,24 @@ void DailyMissionsService::Init() {
     _subscriptions += Hub::ChallengeLevel.Subscribe([this](int) { CloseRun(); });
     _subscriptions += Hub::Restart.Subscribe([this](const types::LevelFinishData&) { CloseRun(); });
     _subscriptions += Hub::LevelFailed.Subscribe([this] { CloseRun(); });
-    _subscriptions += Hub::ChallengeRestartAnalytic.Subscribe([this](const types::ChallengeFinishData&) { CloseRun(); });
-    _subscriptions += Hub::LevelStartedAnalytic.Subscribe([this](const types::LevelData& level) { StartRun(&level); });
     _subscriptions +=
-        Hub::ChallengeLevelStartedAnalytic.Subscribe([this](const types::LevelData& level) { StartRun(&level); });
+        Hub::ChallengeRestartAnalytic.Subscribe([this](const types::ChallengeFinishData&) { CloseRun(); });
+    _subscriptions +=
+        Hub::LevelStartedAnalytic.Subscribe([this](const types::LevelData& level) { StartRun(&level); });
+    _subscriptions += Hub::ChallengeLevelStartedAnalytic.Subscribe(
+        [this](const types::LevelData& level) { StartRun(&level); });
     _subscriptions += Hub::Revive.Subscribe([this] {
         if (_runOpen) {
             _runRevived = true;
         }
     });
-    _subscriptions +=
-        Hub::LevelFinish.Subscribe([this](const types::LevelFinishData& data) { OnLevelFinish(data.ReviveCount); });
-    _subscriptions += Hub::ChallengeLevelFinishAnalytic.Subscribe([this](const types::ChallengeFinishData&) { OnChallengeFinish(); });
-    _subscriptions += Hub::AdCompleted.Subscribe(
-        [this](types::AdType type, const std::string& placement) { OnAdCompleted(static_cast<int>(type), placement); });
+    _subscriptions += Hub::LevelFinish.Subscribe(
+        [this](const types::LevelFinishData& data) { OnLevelFinish(data.ReviveCount); });
+    _subscriptions += Hub::ChallengeLevelFinishAnalytic.Subscribe(
+        [this](const types::ChallengeFinishData&) { OnChallengeFinish(); });
+    _subscriptions += Hub::AdCompleted.Subscribe([this](types::AdType type, const std::string& placement) {
+        OnAdCompleted(static_cast<int>(type), placement);
+    });
 
     auto& listener = platform::GameObject::Create("DailyMissionsLifecycleListener")
                          .AddComponent<DailyMissionsLifecycleListener>();
@@ -121,7 +126,8 @@ void DailyMissionsService::Init() {
         }
     });
     // Unscaled, so the day still turns while the game's time scale is 0 (no network).
-    _subscriptions += platform::FrameStreams::Interval(1.f, [this] { Refresh(); }, platform::TimeBase::Unscaled);
+    _subscriptions += platform::FrameStreams::Interval(
+        1.f, [this] { Refresh(); }, platform::TimeBase::Unscaled);
 }
 
 DailyMissionsState* DailyMissionsService::LiveState() const {
@@ -276,18 +282,21 @@ void DailyMissionsService::OnChallengeFinish() {
 
 void DailyMissionsService::OnAdCompleted(int adType, const std::string& placement) {
     const auto type = static_cast<types::AdType>(adType);
-    if (!_isInitialized || !IsUnlocked() || (type != types::AdType::Rewarded && type != types::AdType::Interstitial)) {
+    if (!_isInitialized || !IsUnlocked() ||
+        (type != types::AdType::Rewarded && type != types::AdType::Interstitial)) {
         return;
     }
     const auto& s = Settings();
     // The missions' own ads count only through an applied reroll.
-    if (placement == s.RerollPlacement || placement == s.CompletePlacement || placement == s.RefreshPlacement) {
+    if (placement == s.RerollPlacement || placement == s.CompletePlacement ||
+        placement == s.RefreshPlacement) {
         return;
     }
     Record(DailyMissionType::WatchAds, 1);
 }
 
-void DailyMissionsService::Record(DailyMissionType type, int amount, std::optional<types::CharacterRarity> rarity) {
+void DailyMissionsService::Record(DailyMissionType type, int amount,
+                                  std::optional<types::CharacterRarity> rarity) {
     Refresh();
     if (LiveState() && _state->AddProgress(type, amount, rarity)) {
         PersistAndNotify();
@@ -297,7 +306,8 @@ void DailyMissionsService::Record(DailyMissionType type, int amount, std::option
 // ---- Claims and chapter rewards --------------------------------------------------------------------
 
 bool DailyMissionsService::CanClaimReward(std::string_view instanceId) const {
-    return _isInitialized && !IsRerollBusy() && !_isSettling && LiveState() && _state->CanClaimReward(instanceId);
+    return _isInitialized && !IsRerollBusy() && !_isSettling && LiveState() &&
+           _state->CanClaimReward(instanceId);
 }
 
 bool DailyMissionsService::ClaimReward(std::string_view instanceId) {
@@ -400,7 +410,9 @@ bool DailyMissionsService::TryTakeChapterRewardPresentation(DailyMissionsChapter
     auto& pending = _state->ProgressData().PendingChapterRewards;
     const auto entry = pending.front();
     pending.erase(pending.begin());
-    result.Skin = entry.CharacterId.empty() || !_characters ? nullptr : _characters->GetCharacterDataById(entry.CharacterId);
+    result.Skin = entry.CharacterId.empty() || !_characters
+                      ? nullptr
+                      : _characters->GetCharacterDataById(entry.CharacterId);
     result.Coins = entry.Coins;
     if (_saveRequests) {
         _saveRequests->RequestSave();
@@ -426,7 +438,8 @@ const frame::DailyMissionsChapterConfig* DailyMissionsService::CurrentChapter() 
     return LiveState() ? _state->CurrentChapter() : nullptr;
 }
 
-const frame::DailyMissionsDayConfig* DailyMissionsService::GetDayForDate(DailyMissionsCalendar::Date missionDate) const {
+const frame::DailyMissionsDayConfig*
+DailyMissionsService::GetDayForDate(DailyMissionsCalendar::Date missionDate) const {
     return LiveState() ? _state->GetDayForDate(missionDate) : nullptr;
 }
 

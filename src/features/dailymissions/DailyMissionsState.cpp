@@ -53,8 +53,8 @@ DailyMissionsState::DailyMissionsState(const frame::DailyMissionsSettings* setti
 // ---- Chapters and days -----------------------------------------------------------------------------
 
 int DailyMissionsState::DayCount(const DailyMissionsChapterConfig& chapter) {
-    return static_cast<int>(
-        std::count_if(chapter.Days.begin(), chapter.Days.end(), [](const auto& day) { return day.has_value(); }));
+    return static_cast<int>(std::count_if(chapter.Days.begin(), chapter.Days.end(),
+                                          [](const auto& day) { return day.has_value(); }));
 }
 
 const DailyMissionsDayConfig* DailyMissionsState::GetDay(const DailyMissionsChapterConfig& chapter,
@@ -86,7 +86,8 @@ int DailyMissionsState::GetLegacyDayIndex(const DailyMissionsChapterConfig& chap
     return -1;
 }
 
-std::vector<const DailyMissionsState::Config*> DailyMissionsState::RerollPool(const DailyMissionsDayConfig& day) {
+std::vector<const DailyMissionsState::Config*>
+DailyMissionsState::RerollPool(const DailyMissionsDayConfig& day) {
     std::vector<const Config*> pool;
     for (const auto& config : day.Missions) {
         pool.push_back(&config);
@@ -199,7 +200,8 @@ bool DailyMissionsState::Refresh(LocalTime now) {
 
     // A set is issued once per mission date and chapter, even an empty one (a day whose configs are
     // all unusable): issuing it again would save and upload the record at every refresh.
-    if (!dateChanged && _progress->IssuedChapterId == chapter->ChapterId && !_progress->SetInstanceId.empty()) {
+    if (!dateChanged && _progress->IssuedChapterId == chapter->ChapterId &&
+        !_progress->SetInstanceId.empty()) {
         auto& missions = _progress->Missions;
         std::unordered_set<std::string> seen;
         for (std::size_t i = missions.size(); i-- > 0;) {
@@ -277,8 +279,8 @@ bool DailyMissionsState::TryClaimReward(std::string_view instanceId, int& coins)
     }
     auto* mission = FindMission(_progress->Missions, instanceId);
     mission->Rewarded = true;
-    _progress->ChapterMissionsCompleted =
-        static_cast<int>(std::min<std::int64_t>(INT_MAX, std::int64_t{std::max(0, _progress->ChapterMissionsCompleted)} + 1));
+    _progress->ChapterMissionsCompleted = static_cast<int>(
+        std::min<std::int64_t>(INT_MAX, std::int64_t{std::max(0, _progress->ChapterMissionsCompleted)} + 1));
     coins = mission->RewardSoft;
     return true;
 }
@@ -308,7 +310,8 @@ bool DailyMissionsState::HasClaimableRewards() const {
 bool DailyMissionsState::IsSetClaimed() const {
     const auto& missions = _progress->Missions;
     return !missions.empty() && std::all_of(missions.begin(), missions.end(), [](const auto& mission) {
-        return mission.Completed && mission.Rewarded && mission.Target > 0 && mission.Progress >= mission.Target;
+        return mission.Completed && mission.Rewarded && mission.Target > 0 &&
+               mission.Progress >= mission.Target;
     });
 }
 
@@ -369,8 +372,8 @@ bool DailyMissionsState::TryClaimChapterReward(std::optional<Date> missionDate) 
 
 // ---- Rerolls and completion ------------------------------------------------------------------------
 
-std::vector<const DailyMissionsState::Config*> DailyMissionsState::GetRerollCandidates(std::string_view instanceId,
-                                                                                      bool includeFinished) const {
+std::vector<const DailyMissionsState::Config*>
+DailyMissionsState::GetRerollCandidates(std::string_view instanceId, bool includeFinished) const {
     std::vector<const Config*> candidates;
     if (instanceId.empty()) {
         return candidates;
@@ -411,7 +414,8 @@ bool DailyMissionsState::TryReroll(std::string_view instanceId, bool useFreeRero
     if (candidates.empty()) {
         return false;
     }
-    const Config& chosen = *candidates[static_cast<std::size_t>(Choose(chooser, static_cast<int>(candidates.size())))];
+    const Config& chosen =
+        *candidates[static_cast<std::size_t>(Choose(chooser, static_cast<int>(candidates.size())))];
     *FindMission(_progress->Missions, instanceId) = DailyMissionInstanceData::Create(chosen);
     if (useFreeReroll) {
         _progress->FreeRerollsUsed += 1;
@@ -466,7 +470,8 @@ DailyMissionsState::BuildCompletedSetReplacement(const Chooser& chooser) const {
             return true;
         }
         for (const Config* config : pool) {
-            if (p < old.size() && (old[p].MissionId == config->MissionId || old[p].MissionType == config->MissionType)) {
+            if (p < old.size() &&
+                (old[p].MissionId == config->MissionId || old[p].MissionType == config->MissionType)) {
                 continue;
             }
             const bool clash = std::any_of(chosen.begin(), chosen.end(), [&](const Config* c) {

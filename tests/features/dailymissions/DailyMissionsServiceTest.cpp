@@ -1,14 +1,14 @@
+#include "features/dailymissions/DailyMissionsService.h"
 #include "features/characters/CharacterService.h"
 #include "features/characters/SkinModels.h"
 #include "features/dailymissions/DailyMissionsNotificationPlanner.h"
 #include "features/dailymissions/DailyMissionsNotificationService.h"
-#include "features/dailymissions/DailyMissionsService.h"
 #include "frame/hub/Hub.h"
 #include "frame/notifications/LocalNotificationService.h"
 #include "frame/records/DailyMissionsProgressData.h"
-#include "frame/services/IUIService.h"
 #include "frame/records/PlayerData.h"
 #include "frame/services/IAdsService.h"
+#include "frame/services/IUIService.h"
 #include "frame/state/GameValues.h"
 #include "frame/state/ISaveRequestHandler.h"
 #include "frame/staticdata/CharacterStaticData.h"
@@ -136,11 +136,13 @@ protected:
         frame::DailyMissionsDayConfig day;
         day.InitialMissions = {Mission("levels", Type::CompleteLevels, 2, 40),
                                Mission("norev", Type::CompleteLevelsWithoutRevive, 1, 30),
-                               Mission("bonus", Type::CompleteBonusLevels), Mission("challenge", Type::CompleteChallenges),
+                               Mission("bonus", Type::CompleteBonusLevels),
+                               Mission("challenge", Type::CompleteChallenges),
                                Mission("ads", Type::WatchAds, 3),
                                Mission("rare", Type::CompleteLevelsWithRarity, 1, 20)};
         day.InitialMissions.back().Rarity = types::CharacterRarity::Rare;
-        day.Missions = {Mission("hard", Type::CompleteHardLevels), Mission("superhard", Type::CompleteSuperHardLevels),
+        day.Missions = {Mission("hard", Type::CompleteHardLevels),
+                        Mission("superhard", Type::CompleteSuperHardLevels),
                         Mission("levels5", Type::CompleteLevels, 5)};
         frame::DailyMissionsChapterConfig first;
         first.ChapterId = "c1";
@@ -215,8 +217,8 @@ TEST_F(DailyMissionsServiceTest, EachGameplaySignalCountsItsMissions) {
     Init();
     ASSERT_NE(service.ProgressData(), nullptr);
     EXPECT_TRUE(service.HasUnseenUnlock());
-    PlayNormal();                  // the default skin is Rare
-    PlayNormal(0, true);           // continued: not "without revive"
+    PlayNormal();        // the default skin is Rare
+    PlayNormal(0, true); // continued: not "without revive"
     EXPECT_EQ(ProgressOf("levels"), 2);
     EXPECT_EQ(ProgressOf("norev"), 1);
     EXPECT_EQ(ProgressOf("rare"), 1);
@@ -439,8 +441,10 @@ TEST_F(DailyMissionsRemindersTest, InTheBackgroundAt19TheNext14EveningsAreRemind
     reminders.OnPause(true);
     const auto plan = Scheduled();
     ASSERT_EQ(plan.size(), 14u);
-    EXPECT_EQ(plan.front(), (std::pair<int, std::string>{140200, "2027-01-04T20:00:00 daily_missions:2027-01-04"}));
-    EXPECT_EQ(plan.back(), (std::pair<int, std::string>{140213, "2027-01-17T20:00:00 daily_missions:2027-01-17"}));
+    EXPECT_EQ(plan.front(),
+              (std::pair<int, std::string>{140200, "2027-01-04T20:00:00 daily_missions:2027-01-04"}));
+    EXPECT_EQ(plan.back(),
+              (std::pair<int, std::string>{140213, "2027-01-17T20:00:00 daily_missions:2027-01-17"}));
     const auto n = platform::LocalNotificationsSdk::ScheduledNotifications().front();
     EXPECT_EQ(n.title, "Missions are still available");
     EXPECT_EQ(n.text, "Watch ads to complete your remaining missions before the day ends.");
@@ -451,14 +455,16 @@ TEST_F(DailyMissionsRemindersTest, InTheBackgroundAt19TheNext14EveningsAreRemind
     platform::Clock::SetOverride(LocalAt("2027-01-04T21:00"));
     reminders.OnFocus(false);
     ASSERT_EQ(Scheduled().size(), 13u);
-    EXPECT_EQ(Scheduled().front(), (std::pair<int, std::string>{140200, "2027-01-05T20:00:00 daily_missions:2027-01-05"}));
+    EXPECT_EQ(Scheduled().front(),
+              (std::pair<int, std::string>{140200, "2027-01-05T20:00:00 daily_missions:2027-01-05"}));
 }
 
 TEST_F(DailyMissionsRemindersTest, AReminderThatOpenedTheGameOpensTheScreenOnce) {
     Init();
     reminders.Init();
-    platform::DevSettings::SetOverride("notifications", "opened",
-                                       *platform::JsonText::Parse(R"({"id": 140201, "data": "daily_missions:2027-01-05"})"));
+    platform::DevSettings::SetOverride(
+        "notifications", "opened",
+        *platform::JsonText::Parse(R"({"id": 140201, "data": "daily_missions:2027-01-05"})"));
     int started = 0;
     reminders.OnGameReady([&started] { ++started; });
     EXPECT_TRUE(screens.shown.empty()) << "the platform answers on a later frame";
@@ -490,13 +496,15 @@ TEST(DailyMissionsNotificationPlannerTest, EveningRemindersForTheComingFourteenD
     using Planner = DailyMissionsNotificationPlanner;
     const auto day = *Calendar::ParseDate("2027-01-04");
     const auto everyDay = [](Calendar::LocalTime) { return true; };
-    const auto at7 = Planner::Plan(Calendar::StartOf(day) + 19 * 3600, 20 * 3600, true, true, true, true, everyDay);
+    const auto at7 =
+        Planner::Plan(Calendar::StartOf(day) + 19 * 3600, 20 * 3600, true, true, true, true, everyDay);
     ASSERT_EQ(at7.size(), 14u);
     EXPECT_EQ(at7.front(), Calendar::StartOf(day) + 20 * 3600);
     EXPECT_EQ(at7.back(), Calendar::StartOf(day + 13) + 20 * 3600);
     EXPECT_EQ(Planner::Payload(at7[1]), "daily_missions:2027-01-05");
 
-    const auto at9 = Planner::Plan(Calendar::StartOf(day) + 21 * 3600, 20 * 3600, true, true, true, true, everyDay);
+    const auto at9 =
+        Planner::Plan(Calendar::StartOf(day) + 21 * 3600, 20 * 3600, true, true, true, true, everyDay);
     ASSERT_EQ(at9.size(), 13u);
     EXPECT_EQ(at9.front(), Calendar::StartOf(day + 1) + 20 * 3600);
 
@@ -520,10 +528,14 @@ TEST(DailyMissionsNotificationPlannerTest, OnlyItsOwnRemindersAreRecognised) {
         bool ours;
     };
     const std::vector<Case> cases{
-        {140200, "daily_missions:2027-01-05", true},  {140213, "daily_missions:2027-01-05", true},
-        {140214, "daily_missions:2027-01-05", false}, {140199, "daily_missions:2027-01-05", false},
-        {140200, "daily_rewards:2027-01-05", false},  {140200, "daily_missions:", false},
-        {140200, "DAILY_MISSIONS:2027-01-05", false}, {140200, "daily_missions:2027-01-05;rm", false},
+        {140200, "daily_missions:2027-01-05", true},
+        {140213, "daily_missions:2027-01-05", true},
+        {140214, "daily_missions:2027-01-05", false},
+        {140199, "daily_missions:2027-01-05", false},
+        {140200, "daily_rewards:2027-01-05", false},
+        {140200, "daily_missions:", false},
+        {140200, "DAILY_MISSIONS:2027-01-05", false},
+        {140200, "daily_missions:2027-01-05;rm", false},
         {140200, "", false},
     };
     for (const auto& c : cases) {

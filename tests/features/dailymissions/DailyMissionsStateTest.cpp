@@ -32,14 +32,16 @@ DailyMissionConfig Mission(std::string id, Type type, int target = 1, int reward
     return config;
 }
 
-DailyMissionsDayConfig Day(std::vector<DailyMissionConfig> initial, std::vector<DailyMissionConfig> pool = {}) {
+DailyMissionsDayConfig Day(std::vector<DailyMissionConfig> initial,
+                           std::vector<DailyMissionConfig> pool = {}) {
     DailyMissionsDayConfig day;
     day.InitialMissions = std::move(initial);
     day.Missions = std::move(pool);
     return day;
 }
 
-DailyMissionsChapterConfig Chapter(std::string id, int required, std::vector<std::optional<DailyMissionsDayConfig>> days,
+DailyMissionsChapterConfig Chapter(std::string id, int required,
+                                   std::vector<std::optional<DailyMissionsDayConfig>> days,
                                    bool repeatable = false) {
     DailyMissionsChapterConfig chapter;
     chapter.ChapterId = std::move(id);
@@ -59,11 +61,13 @@ const Calendar::Date kMonday = *Calendar::ParseDate("2027-01-04");
 class DailyMissionsStateTest : public ::testing::Test {
 protected:
     DailyMissionsStateTest() {
-        const auto dayA = Day({Mission("levels_3", Type::CompleteLevels, 3), Mission("ads_2", Type::WatchAds, 2),
-                               Mission("norev_2", Type::CompleteLevelsWithoutRevive, 2)},
-                              {Mission("levels_5", Type::CompleteLevels, 5), Mission("bonus_1", Type::CompleteBonusLevels),
-                               Mission("challenge_1", Type::CompleteChallenges)});
-        const auto dayB = Day({Mission("bonus_1", Type::CompleteBonusLevels), Mission("hard_1", Type::CompleteHardLevels)});
+        const auto dayA =
+            Day({Mission("levels_3", Type::CompleteLevels, 3), Mission("ads_2", Type::WatchAds, 2),
+                 Mission("norev_2", Type::CompleteLevelsWithoutRevive, 2)},
+                {Mission("levels_5", Type::CompleteLevels, 5), Mission("bonus_1", Type::CompleteBonusLevels),
+                 Mission("challenge_1", Type::CompleteChallenges)});
+        const auto dayB =
+            Day({Mission("bonus_1", Type::CompleteBonusLevels), Mission("hard_1", Type::CompleteHardLevels)});
         settings.Chapters = {std::nullopt, Chapter("c1", 2, {dayA, std::nullopt, dayB}),
                              Chapter("c2", 3, {dayB}), Chapter("c3", 1, {dayA})};
     }
@@ -147,8 +151,9 @@ TEST_F(DailyMissionsStateTest, ADayWithOnlyUnusableConfigsIssuesOneEmptySetPerDa
 }
 
 TEST_F(DailyMissionsStateTest, ASecondInitialMissionOfTheSameTypeIsSkipped) {
-    settings.Chapters = {Chapter("c1", 2, {Day({Mission("a", Type::CompleteLevels), Mission("b", Type::CompleteLevels),
-                                                Mission("c", Type::WatchAds)})})};
+    settings.Chapters = {Chapter("c1", 2,
+                                 {Day({Mission("a", Type::CompleteLevels), Mission("b", Type::CompleteLevels),
+                                       Mission("c", Type::WatchAds)})})};
     state.Refresh(At(kMonday, 10));
     EXPECT_EQ(Ids(), (std::vector<std::string>{"a", "c"}));
 }
@@ -187,8 +192,10 @@ TEST_F(DailyMissionsStateTest, AnOldSaveKeepsTheDayItsWeekdayChose) {
 }
 
 TEST_F(DailyMissionsStateTest, ProgressCountsOnlyMatchingUnfinishedMissions) {
-    settings.Chapters = {Chapter("c1", 2, {Day({Mission("levels", Type::CompleteLevels, 3),
-                                                Mission("rare", Type::CompleteLevelsWithRarity, 2, 50, types::CharacterRarity::Rare)})})};
+    settings.Chapters = {Chapter(
+        "c1", 2,
+        {Day({Mission("levels", Type::CompleteLevels, 3),
+              Mission("rare", Type::CompleteLevelsWithRarity, 2, 50, types::CharacterRarity::Rare)})})};
     state.Refresh(At(kMonday, 10));
     struct Case {
         Type type;
@@ -207,7 +214,7 @@ TEST_F(DailyMissionsStateTest, ProgressCountsOnlyMatchingUnfinishedMissions) {
         {Type::CompleteLevelsWithRarity, 1, types::CharacterRarity::Epic, false, 2, 0},
         {Type::CompleteLevelsWithRarity, 1, types::CharacterRarity::Rare, true, 2, 1},
         {Type::CompleteLevels, 2147483647, std::nullopt, true, 3, 1}, // clamped, no overflow
-        {Type::CompleteLevels, 1, std::nullopt, false, 3, 1},        // completed: counts no more
+        {Type::CompleteLevels, 1, std::nullopt, false, 3, 1},         // completed: counts no more
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type) * 1000 + c.amount);
@@ -346,8 +353,8 @@ TEST(DailyMissionsCalendarTest, EveningRunsFromTheEveningTimeToTheNextReset) {
         bool evening;
     };
     const std::vector<Case> cases{
-        {0, 19, 59, false}, {0, 20, 0, true}, {0, 23, 59, true}, {0, 0, 0, false},
-        {4, 2, 0, true},    {4, 4, 0, false}, {4, 21, 0, true},  {22, 10, 0, true}, // reset after the evening: all evening
+        {0, 19, 59, false}, {0, 20, 0, true}, {0, 23, 59, true}, {0, 0, 0, false}, {4, 2, 0, true},
+        {4, 4, 0, false},   {4, 21, 0, true}, {22, 10, 0, true}, // reset after the evening: all evening
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.resetHour * 10000 + c.hour * 100 + c.minute);
@@ -355,14 +362,15 @@ TEST(DailyMissionsCalendarTest, EveningRunsFromTheEveningTimeToTheNextReset) {
         EXPECT_EQ(Calendar::IsEvening(settings, At(kMonday, c.hour, c.minute)), c.evening);
     }
     settings.ResetHourLocal = 0;
-    EXPECT_EQ(Calendar::GetNextReset(settings, At(kMonday, 20, 0) + 1) - (At(kMonday, 20, 0) + 1), 4 * 3600 - 1);
+    EXPECT_EQ(Calendar::GetNextReset(settings, At(kMonday, 20, 0) + 1) - (At(kMonday, 20, 0) + 1),
+              4 * 3600 - 1);
 }
 
 TEST(DailyMissionsCalendarTest, DatesAreReadOnlyInTheirExactForm) {
     EXPECT_EQ(Calendar::FormatDate(*Calendar::ParseDate("2028-02-29")), "2028-02-29");
     EXPECT_EQ(Calendar::Weekday(kMonday), 1);
-    for (const char* bad : {"", "2027-02-29", "2027-13-01", "2027-1-04", "2027-01-04 ", " 2027-01-04", "2027/01/04",
-                            "２０２７-01-04", "2027-01-0x", "0000-01-01"}) {
+    for (const char* bad : {"", "2027-02-29", "2027-13-01", "2027-1-04", "2027-01-04 ", " 2027-01-04",
+                            "2027/01/04", "２０２７-01-04", "2027-01-0x", "0000-01-01"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(Calendar::ParseDate(bad).has_value());
     }

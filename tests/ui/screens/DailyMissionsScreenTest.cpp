@@ -1,3 +1,4 @@
+#include "ui/screens/dailymissions/DailyMissionsScreen.h"
 #include "features/dailymissions/DailyMissionsService.h"
 #include "frame/records/DailyMissionsProgressData.h"
 #include "frame/state/GameValues.h"
@@ -13,7 +14,6 @@
 #include "ui/screens/dailymissions/DailyMissionsButtonView.h"
 #include "ui/screens/dailymissions/DailyMissionsCardView.h"
 #include "ui/screens/dailymissions/DailyMissionsRewardPresenter.h"
-#include "ui/screens/dailymissions/DailyMissionsScreen.h"
 #include "ui/service/UIService.h"
 #include "ui/widgets/UiKit.h"
 
@@ -113,7 +113,8 @@ TEST_F(DailyMissionsScreenTest, AtEightTheRerollButtonsTurnIntoSkipByAdWithinASe
 }
 
 TEST_F(DailyMissionsScreenTest, TheCountdownReadsTheTimeToTheNextReset) {
-    EXPECT_EQ(DailyMissionsScreen::CountdownText(3 * 3600 + 59 * 60 + 59), "THE MISSIONS WILL REFRESH IN 03:59:59");
+    EXPECT_EQ(DailyMissionsScreen::CountdownText(3 * 3600 + 59 * 60 + 59),
+              "THE MISSIONS WILL REFRESH IN 03:59:59");
     Clock::SetOverride(Local("2027-01-04T20:00:01"));
     auto& screen = Open();
     screen.UpdateCountdown();
@@ -140,8 +141,9 @@ TEST_F(DailyMissionsScreenTest, AClaimFliesCoinsOnlyWhenItPaysOnAVisibleScreen) 
         int changesLanded; // and the finish of a flight that landed
     };
     const std::vector<Case> cases{
-        {true, true, true, 1, true, 1, 2},   {false, true, true, 0, false, 2, 2}, {true, false, true, 0, true, 1, 1},
-        {true, true, false, 0, true, 1, 1},  {false, false, false, 0, false, 1, 1},
+        {true, true, true, 1, true, 1, 2},     {false, true, true, 0, false, 2, 2},
+        {true, false, true, 0, true, 1, 1},    {true, true, false, 0, true, 1, 1},
+        {false, false, false, 0, false, 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.claimOk << c.hasCoins << c.visible);
@@ -168,7 +170,8 @@ TEST_F(DailyMissionsScreenTest, AClaimFliesCoinsOnlyWhenItPaysOnAVisibleScreen) 
     }
     // A claim that throws still ends the claim and its flight.
     DailyMissionsRewardPresenter presenter(nullptr, &Ui(), &coins, [] { return true; });
-    EXPECT_THROW(presenter.Claim([]() -> bool { throw std::runtime_error("boom"); }, &origin, true), std::runtime_error);
+    EXPECT_THROW(presenter.Claim([]() -> bool { throw std::runtime_error("boom"); }, &origin, true),
+                 std::runtime_error);
     EXPECT_FALSE(presenter.IsBusy());
 }
 

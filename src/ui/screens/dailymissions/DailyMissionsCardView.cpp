@@ -46,10 +46,18 @@ std::string DailyMissionsCardView::GetRarityText(types::CharacterRarity rarity) 
     // The skin shop's rarity colours.
     unsigned rgb = 0x4fa3ff;
     switch (rarity) {
-    case types::CharacterRarity::Common: rgb = 0x8a90b0; break;
-    case types::CharacterRarity::Rare: rgb = 0x3a8dff; break;
-    case types::CharacterRarity::Epic: rgb = 0xa35cf5; break;
-    case types::CharacterRarity::Legendary: rgb = 0xffa21f; break;
+    case types::CharacterRarity::Common:
+        rgb = 0x8a90b0;
+        break;
+    case types::CharacterRarity::Rare:
+        rgb = 0x3a8dff;
+        break;
+    case types::CharacterRarity::Epic:
+        rgb = 0xa35cf5;
+        break;
+    case types::CharacterRarity::Legendary:
+        rgb = 0xffa21f;
+        break;
     }
     char colour[8];
     std::snprintf(colour, sizeof colour, "%06X", rgb);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/rx/Subscription.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
-#include "platform/rx/Subscription.h"
 #include "types/CharacterRarity.h"
 
 #include <functional>
@@ -43,8 +43,8 @@ public:
 
     // Both buttons call action with this card; none unbinds them.
     void Bind(Action action);
-    void Refresh(const frame::Data::Progress::DailyMissionInstanceData& mission, bool interactable, bool evening,
-                 bool freeReroll);
+    void Refresh(const frame::Data::Progress::DailyMissionInstanceData& mission, bool interactable,
+                 bool evening, bool freeReroll);
     void SetClaimed(bool claimed);
     // "<color=#RRGGBB>Rare</color>", in the rarity's shop colour.
     static std::string GetRarityText(types::CharacterRarity rarity);

@@ -25,11 +25,13 @@ void DailyMissionsChapterView::Refresh(const frame::DailyMissionsChapterConfig& 
                       (character ? "SKIN" : "CHEST"));
     }
     if (auto* text = _progressLabel.Get()) {
-        text->SetText(platform::NumberText::FormatInt(completed) + "/" + platform::NumberText::FormatInt(required));
+        text->SetText(platform::NumberText::FormatInt(completed) + "/" +
+                      platform::NumberText::FormatInt(required));
     }
     if (auto* fill = _progressFill.Get()) {
-        fill->SetFillAmount(required > 0 ? std::clamp(static_cast<float>(completed) / static_cast<float>(required), 0.f, 1.f)
-                                         : 0.f);
+        fill->SetFillAmount(
+            required > 0 ? std::clamp(static_cast<float>(completed) / static_cast<float>(required), 0.f, 1.f)
+                         : 0.f);
     }
     if (auto* chest = _chestPreview.Get()) {
         chest->SetActive(!character);

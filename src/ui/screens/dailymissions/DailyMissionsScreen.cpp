@@ -121,7 +121,8 @@ void DailyMissionsScreen::Show() {
     UpdateCountdown();
     _refreshRoutine.Dispose();
     // Real time: the countdown goes on while the game's time scale is 0.
-    _refreshRoutine = platform::FrameStreams::Interval(1.f, [this] { Tick(); }, platform::TimeBase::Unscaled);
+    _refreshRoutine = platform::FrameStreams::Interval(
+        1.f, [this] { Tick(); }, platform::TimeBase::Unscaled);
     if (_missions) {
         _missions->MarkScreenOpened();
     }
@@ -251,9 +252,9 @@ void DailyMissionsScreen::RefreshView() {
                 .SetAnchoredPosition({0.f, -static_cast<float>(p) * _cardSpacing});
         }
     }
-    const bool allWaiting = !missions.empty() && std::all_of(missions.begin(), missions.end(), [](const auto& m) {
-        return m.Completed && !m.Rewarded;
-    });
+    const bool allWaiting =
+        !missions.empty() && std::all_of(missions.begin(), missions.end(),
+                                         [](const auto& m) { return m.Completed && !m.Rewarded; });
     if (auto* button = _claimAllButton.Get()) {
         button->SetShown(!preview && allWaiting);
         button->SetState("CLAIM ALL", false, !preview && _missions->CanClaimAllRewards());
@@ -262,7 +263,8 @@ void DailyMissionsScreen::RefreshView() {
         const bool claimedSet = !preview && _missions->IsSetClaimed();
         button->SetShown(claimedSet);
         button->SetState("GET NEW MISSIONS", true,
-                         claimedSet && !(_rewards && _rewards->IsBusy()) && _missions->CanRefreshCompletedSet());
+                         claimedSet && !(_rewards && _rewards->IsBusy()) &&
+                             _missions->CanRefreshCompletedSet());
     }
 }
 
@@ -319,12 +321,13 @@ void DailyMissionsScreen::OnSetAction() {
                 _missions->RefreshCompletedSet();
             }
         } else if (const auto* record = _missions->ProgressData(); record && _rewards) {
-            const bool hasCoins = std::any_of(record->Missions.begin(), record->Missions.end(), [this](const auto& m) {
-                return m.RewardSoft > 0 && _missions->CanClaimReward(m.InstanceId);
-            });
+            const bool hasCoins =
+                std::any_of(record->Missions.begin(), record->Missions.end(), [this](const auto& m) {
+                    return m.RewardSoft > 0 && _missions->CanClaimReward(m.InstanceId);
+                });
             auto* button = _claimAllButton.Get();
-            _rewards->Claim([this] { return _missions->ClaimAllRewards(); }, button ? button->RectTransform() : nullptr,
-                            hasCoins);
+            _rewards->Claim([this] { return _missions->ClaimAllRewards(); },
+                            button ? button->RectTransform() : nullptr, hasCoins);
         }
     } catch (const std::exception& e) {
         platform::Log::Error(std::string("[DailyMissionsScreen] the set action failed: ") + e.what());

@@ -49,7 +49,8 @@ public:
     explicit DailyMissionsScreen(const Parts& parts);
     ~DailyMissionsScreen() override;
 
-    void Construct(features::DailyMissionsService& missions, UIService& uiService, CoinsFlightAnimator& coins);
+    void Construct(features::DailyMissionsService& missions, UIService& uiService,
+                   CoinsFlightAnimator& coins);
     void InjectDependencies(platform::di::Scope& scope) override;
 
     bool ShowTabBar() const override { return true; }
