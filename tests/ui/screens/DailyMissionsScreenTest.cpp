@@ -207,7 +207,13 @@ TEST_F(DailyMissionsScreenTest, TwoChaptersFromOneClaimAllShowTheirSkinsInOrderA
     EXPECT_EQ(game.Coins(), coins + paid);
     EXPECT_TRUE(screen.Presenter()->ShownSkins().empty()) << "not before the coins have landed";
     game.Step(180);
+    EXPECT_EQ(screen.Presenter()->ShownSkins(), std::vector<std::string>{"ninja"}) << "one popup at a time";
+    game.Step(60);
+    ASSERT_TRUE(game.Tap("SkinRewardPopup/ContinueButton"));
+    game.Step(60);
     EXPECT_EQ(screen.Presenter()->ShownSkins(), (std::vector<std::string>{"ninja", "robot"}));
+    ASSERT_TRUE(game.Tap("SkinRewardPopup/ContinueButton"));
+    game.Step(60);
     EXPECT_EQ(GameValues::DailyMissionsProgressData().ChapterId, "chapter_3");
     EXPECT_TRUE(GameValues::DailyMissionsProgressData().PendingChapterRewards.empty());
     EXPECT_FALSE(screen.Presenter()->IsBusy());

@@ -5,6 +5,7 @@
 #include "types/CharacterData.h"
 #include "types/EPopupType.h"
 #include "ui/coinflight/CoinsFlightAnimator.h"
+#include "ui/popups/SkinRewardPopup.h"
 #include "ui/service/UIService.h"
 
 #include <algorithm>
@@ -90,13 +91,14 @@ void DailyMissionsRewardPresenter::TryShowChapterRewards() {
     features::DailyMissionsChapterClaimResult result;
     while (_missions->TryTakeChapterRewardPresentation(result)) {
         if (result.Skin) {
-            ShowSkin(result.Skin->Id);
+            ShowSkin(*result.Skin);
             return;
         }
     }
 }
 
-void DailyMissionsRewardPresenter::ShowSkin(const std::string& skinId) {
+void DailyMissionsRewardPresenter::ShowSkin(const types::CharacterData& skin) {
+    const std::string& skinId = skin.Id;
     IsShowingSkinReward = true;
     _shownSkins.push_back(skinId);
     _onStateChanged.Invoke();
@@ -112,10 +114,19 @@ void DailyMissionsRewardPresenter::ShowSkin(const std::string& skinId) {
         CloseSkin();
         throw;
     }
-    if (!popup) {
+    auto* skinPopup = dynamic_cast<SkinRewardPopup*>(popup);
+    if (!skinPopup) {
         platform::Log::Info("[DailyMissionsScreen] won the skin " + skinId +
                             "; it is unlocked, the skin reward popup cannot be shown");
         CloseSkin();
+        return;
+    }
+    try {
+        skinPopup->SetCharacter(skin);
+        skinPopup->CreateModel(skin);
+    } catch (...) {
+        CloseSkin();
+        throw;
     }
 }
 

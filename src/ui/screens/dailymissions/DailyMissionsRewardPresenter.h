@@ -13,6 +13,9 @@ class RectTransform;
 namespace stopgo::features {
 class DailyMissionsService;
 }
+namespace stopgo::types {
+struct CharacterData;
+}
 
 namespace stopgo::ui {
 
@@ -53,7 +56,7 @@ public:
 
 private:
     void FinishFlight(int generation);
-    void ShowSkin(const std::string& skinId);
+    void ShowSkin(const types::CharacterData& skin);
     void CloseSkin();
 
     platform::CallbackList<> _onStateChanged;
