@@ -4,6 +4,7 @@
 #include "frame/composition/GameComposition.h"
 #include "features/achievements/AchievementsInstaller.h"
 #include "features/characters/CharactersInstaller.h"
+#include "features/dailymissions/DailyMissionsInstaller.h"
 #include "features/dailyrewards/DailyRewardsInstaller.h"
 #include "features/prompts/PromptsInstaller.h"
 #include "features/rateus/RateUsInstaller.h"
@@ -15,6 +16,7 @@
 #include "integration/sdkloading/SdkServices.h"
 #include "ui/composition/UIComposition.h"
 #include "ui/composition/UITemplates.h"
+#include "ui/screens/dailymissions/DailyMissionsUiInstaller.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -43,6 +45,8 @@ frame::GameComposition::LayerHooks GameLayers() {
         features::SpecialLevelsInstaller::RegisterGameSceneServices(game);
         features::PromptsInstaller::RegisterGameSceneServices(game);
         features::DailyRewardsInstaller::RegisterGameSceneServices(game);
+        features::DailyMissionsInstaller::RegisterGameSceneServices(game);
+        ui::DailyMissionsUiInstaller::RegisterGameSceneServices(game);
         features::RateUsInstaller::RegisterGameSceneServices(game);
         gameplay::GameplayInstaller::RegisterGameSceneServices(game);
     };

@@ -2,8 +2,9 @@
 
 #include "frame/staticdata/DailyMissionConfig.h"
 #include "platform/core/Log.h"
+#include "platform/core/Clock.h"
 #include "platform/core/NumberText.h"
-#include "platform/core/Random.h"
+#include "platform/core/StaticReset.h"
 
 #include <array>
 #include <cstdint>
@@ -11,10 +12,36 @@
 namespace stopgo::frame::Data::Progress {
 
 namespace {
-// A version-4 GUID as 32 lower-case hex digits without separators.
+std::uint64_t SplitMix(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// A version-4 GUID as 32 lower-case hex digits without separators. Its bits come from a generator of
+// its own, seeded by the game's clock: issuing a set (at any moment the mission day turns) must not
+// move the game's random stream, or every later gameplay draw would depend on the calendar; the
+// clock still makes a run started with a given "now" repeat its ids.
+struct IdSource {
+    std::uint64_t state = 0;
+    bool seeded = false;
+};
+
+IdSource& Ids() {
+    static IdSource ids;
+    static platform::StaticResetHook hook{[] { ids = IdSource{}; }};
+    return ids;
+}
+
 std::string NewGuidText() {
-    std::uint64_t high = platform::Random::NextBits();
-    std::uint64_t low = platform::Random::NextBits();
+    auto& ids = Ids();
+    if (!ids.seeded) {
+        ids.state = static_cast<std::uint64_t>(platform::Clock::UtcNowSeconds()) * 0xD1B54A32D192ED03ull;
+        ids.seeded = true;
+    }
+    std::uint64_t high = SplitMix(ids.state);
+    std::uint64_t low = SplitMix(ids.state);
     high = (high & ~0xF000ull) | 0x4000ull;               // version 4
     low = (low & ~(0xC000ull << 48)) | (0x8000ull << 48); // RFC 4122 variant
     static constexpr char kHex[] = "0123456789abcdef";

@@ -26,8 +26,8 @@ struct DailyMissionInstanceData {
     bool Completed = false;
     bool Rewarded = false;
 
-    // A fresh instance of the configured mission with a new random InstanceId (from platform::Random,
-    // so a seeded run repeats it); progress 0, not completed, not rewarded.
+    // A fresh instance of the configured mission with a new InstanceId (from a generator seeded by the
+    // game's clock, apart from the game's random source); progress 0, not completed, not rewarded.
     static DailyMissionInstanceData Create(const DailyMissionConfig& config);
 
     // Description with {0} = Target and {1} = rarityText, or the rarity's name ("Rare") without one.

@@ -4,6 +4,7 @@
 #include "ui/composition/UITemplates.h"
 #include "ui/popups/SkinRewardPopupTemplate.h"
 #include "ui/screens/complete/LevelCompleteScreenTemplate.h"
+#include "ui/screens/dailymissions/DailyMissionsScreenTemplate.h"
 #include "ui/screens/dailyrewards/DailyRewardsScreenTemplate.h"
 #include "ui/screens/failed/LevelFailedScreenTemplate.h"
 #include "ui/screens/ingame/InGameScreenTemplate.h"
@@ -29,6 +30,8 @@ void ScreenTemplates::RegisterAll() {
                         SpecialLevelsScreenTemplate::Build);
     Templates::Register(UITemplates::ScreenId(EScreenType::DailyRewardsScreen),
                         DailyRewardsScreenTemplate::Build);
+    Templates::Register(UITemplates::ScreenId(EScreenType::DailyMissionsScreen),
+                        DailyMissionsScreenTemplate::Build);
     Templates::Register(kPopupText, PopupTextTemplate::Build);
     SkinShopScreenTemplate::Register();
     Templates::Register(UITemplates::PopupId(types::EPopupType::SkinRewardPopup),

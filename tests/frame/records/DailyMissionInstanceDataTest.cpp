@@ -1,7 +1,9 @@
 #include "frame/records/DailyMissionInstanceData.h"
 #include "support/LogCapture.h"
 #include "frame/staticdata/DailyMissionConfig.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Random.h"
+#include "platform/core/StaticReset.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,9 @@ frame::DailyMissionConfig Config() {
 } // namespace
 
 TEST(DailyMissionInstanceData, CreateCopiesTheConfigWithAFreshRandomId) {
+    platform::Clock::SetOverride(*platform::Clock::ParseLocal("2027-01-04T10:00"));
+    platform::Random::SetSeed(7);
+    const std::uint64_t firstDraw = platform::Random::NextBits();
     platform::Random::SetSeed(7);
     const auto a = DailyMissionInstanceData::Create(Config());
     const auto b = DailyMissionInstanceData::Create(Config());
@@ -47,9 +52,13 @@ TEST(DailyMissionInstanceData, CreateCopiesTheConfigWithAFreshRandomId) {
     EXPECT_EQ(a.InstanceId[12], '4') << "a version-4 GUID";
     EXPECT_NE(a.InstanceId, b.InstanceId);
 
-    platform::Random::SetSeed(7);
+    EXPECT_EQ(platform::Random::NextBits(), firstDraw) << "ids leave the game's random stream alone";
+
+    platform::StaticReset::ResetAll(); // a new run
+    platform::Clock::SetOverride(*platform::Clock::ParseLocal("2027-01-04T10:00"));
     EXPECT_EQ(DailyMissionInstanceData::Create(Config()).InstanceId, a.InstanceId)
-        << "a seeded run repeats its ids";
+        << "a run started at the same time repeats its ids";
+    platform::Clock::SetOverride(std::nullopt);
 }
 
 TEST(DailyMissionInstanceData, DescriptionsFormatTargetAndRarity) {
